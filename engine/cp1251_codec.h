@@ -1,0 +1,21 @@
+// Conversion between Windows-1251 bytes and UTF-8, for the places where text
+// enters or leaves the core (command line, windows).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace slovomol {
+
+std::string Cp1251ToUtf8(std::string_view text);
+
+// A character with no Windows-1251 form, or a malformed UTF-8 sequence, becomes "?".
+std::string Utf8ToCp1251(std::string_view text);
+
+// The Unicode code point of one Windows-1251 byte.
+char32_t Cp1251ToCodePoint(char c);
+
+// The Windows-1251 byte of a code point, or '?' when it has none.
+char CodePointToCp1251(char32_t code_point);
+
+}  // namespace slovomol

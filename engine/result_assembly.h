@@ -1,0 +1,30 @@
+// Turns the token items of a rewrite into the text the user sees and the
+// spans of the changed words that are shown in bold.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolfunc.h"
+
+namespace slovomol {
+
+// A changed word: 0-based start and length in characters of the result text
+// (a CR LF line break counts as two).
+struct ChangeSpan {
+  int start;
+  int length;
+  bool operator==(const ChangeSpan&) const = default;
+};
+
+struct AssembledResult {
+  std::string text;  // up to the first end mark, marks removed, first character upper-cased
+  std::vector<ChangeSpan> spans;
+};
+
+AssembledResult AssembleResult(const exparr& items);
+
+// The items joined as they are, change marks kept, up to the first end mark.
+std::string JoinMarkedItems(const exparr& items);
+
+}  // namespace slovomol

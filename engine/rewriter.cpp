@@ -1,0 +1,118 @@
+#include "rewriter.h"
+
+#include <array>
+#include <optional>
+
+#include "cp1251.h"
+
+namespace slovomol {
+namespace {
+
+constexpr std::size_t kItemsPerPump = 50;
+
+std::optional<std::string> DrawSynonym(const std::string& line, const std::string& lower_token,
+                                       RandomGenerator& random) {
+  exparr candidates = SplitByChar(line, '|');
+  candidates.pop_back();
+  // Drawing until the word differs from the token is a uniform draw among the
+  // differing candidates; doing it directly also ends when there are none.
+  std::erase(candidates, lower_token);
+  if (candidates.empty()) return std::nullopt;
+  return candidates[random.Below(static_cast<std::uint32_t>(candidates.size()))];
+}
+
+bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
+  return intensifiers.IndexOf(text) >= 0;
+}
+
+void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewriter) {
+  if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
+  if (IsIntensifier(rewriter.intensifiers, text)) return;
+  if (IsIntensifier(rewriter.intensifiers, LowerCase(Trim(items.back())))) return;
+  const int count = rewriter.intensifiers.Count();
+  const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
+  text = entry + " " + LowerCase(text);
+}
+
+bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && text[0] == ','; }
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The item after whose word the phrase's opening comma belongs: the nearest
+// one that is more than a lone blank delimiter. Null when there is none, when
+// it ends in another sign (the phrase is already set off) or when a comma
+// already stands there.
+std::string* ItemBeforePhrase(exparr& items) {
+  auto item = items.rbegin();
+  while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
+  if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return nullptr;
+  const std::size_t word_end = item->find_last_not_of(kChangeMark, item->size() - 2);
+  if (word_end == std::string::npos || (*item)[word_end] == ',') return nullptr;
+  return &*item;
+}
+
+void MoveLeadingComma(std::string& text, exparr& items) {
+  if (std::string* item = ItemBeforePhrase(items)) item->insert(item->size() - 1, 1, ',');
+  text.erase(0, 1);
+}
+
+std::string RewriteToken(std::string_view token, exparr& items, const DictionaryView& dictionary,
+                         Rewriter& rewriter) {
+  const RewriteOptions options = rewriter.options.Current();
+  const std::string lower_token = LowerCase(token);
+  std::string text(token);
+  if (options.SynonymsOn()) {
+    if (const std::string* line = dictionary.FirstLineHolding(lower_token)) {
+      if (auto synonym = DrawSynonym(*line, lower_token, rewriter.random)) text = std::move(*synonym);
+    }
+  }
+  rewriter.random.Seed(rewriter.clock());
+  if (options.IntensifiersOn()) AddIntensifier(text, items, rewriter);
+  if (ToUpperChar(token[0]) == token[0]) {
+    if (IsParentheticalStart(text)) text.erase(0, 1);
+    text[0] = ToUpperChar(text[0]);
+  }
+  if (IsParentheticalStart(text)) MoveLeadingComma(text, items);
+  if (LowerCase(text) != lower_token) text = kChangeMark + text + kChangeMark;
+  return text;
+}
+
+// Hands the working dictionary back however the walk ends.
+class ReleaseOnExit {
+ public:
+  explicit ReleaseOnExit(Rewriter& rewriter) : rewriter_(rewriter) {}
+  ~ReleaseOnExit() { rewriter_.dictionary.ReleaseWorkingDictionary(rewriter_.options.Current().mode); }
+  ReleaseOnExit(const ReleaseOnExit&) = delete;
+  ReleaseOnExit& operator=(const ReleaseOnExit&) = delete;
+
+ private:
+  Rewriter& rewriter_;
+};
+
+}  // namespace
+
+exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter) {
+  std::array<bool, 256> is_delimiter{};
+  for (char c : delimiters) is_delimiter[static_cast<unsigned char>(c)] = true;
+
+  const auto dictionary = rewriter.dictionary.PrepareWorkingDictionary(rewriter.options.Current());
+  ReleaseOnExit release(rewriter);
+  exparr items;
+  std::size_t pos = 0;
+  for (;;) {
+    std::size_t end = pos;
+    while (end < text.size() && !is_delimiter[static_cast<unsigned char>(text[end])]) ++end;
+    const std::string_view token = text.substr(pos, end - pos);
+    const bool delimited = end < text.size();
+    std::string item = token.empty() ? std::string() : RewriteToken(token, items, *dictionary, rewriter);
+    item += delimited ? text[end] : kEndMark;
+    items.push_back(std::move(item));
+    const std::size_t cut = delimited ? end - pos + 1 : end - pos;
+    pos += cut;
+    if (items.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
+    if (cut == 0) break;
+  }
+  return items;
+}
+
+}  // namespace slovomol

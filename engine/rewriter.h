@@ -1,0 +1,36 @@
+// SynonymizeText: walks a text token by token and returns one token item per
+// token: its new text (in change marks when the word was changed) followed by
+// the delimiter that ended it, or by the end mark (code 0) at the end of the text.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "random_source.h"
+#include "rewrite_options.h"
+#include "string_list.h"
+#include "toolfunc.h"
+#include "working_dictionary.h"
+
+namespace slovomol {
+
+inline constexpr char kEndMark = '\0';
+inline constexpr char kChangeMark = '|';
+
+// The delimiters that both the main window and the batch run pass.
+inline constexpr std::string_view kDelimiters{".() \",\t\n\v\f\r", 11};
+
+struct Rewriter {
+  const OptionSource& options;
+  WorkingDictionary& dictionary;
+  const StringList& adjectives;
+  const StringList& intensifiers;
+  RandomGenerator& random;
+  SeedClock clock;
+  // Lets the window handle waiting messages; called after every 50 items.
+  std::function<void()> pump;
+};
+
+exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter);
+
+}  // namespace slovomol

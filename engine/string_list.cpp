@@ -1,0 +1,130 @@
+#include "string_list.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+#include "cp1251.h"
+#include "errors.h"
+
+namespace slovomol {
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  auto fail = [&path] {
+    throw FileOpenError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
+  };
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) fail();
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+  if (std::ferror(file.get())) fail();
+  return bytes;
+}
+
+void StringList::Changed() {
+  ++version_;
+  lookup_.reset();
+}
+
+void StringList::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  Changed();
+}
+
+void StringList::AddStrings(const StringList& other) {
+  lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+  Changed();
+}
+
+void StringList::Set(int index, std::string line) {
+  lines_[static_cast<std::size_t>(index)] = std::move(line);
+  Changed();
+}
+
+void StringList::Delete(int index) {
+  lines_.erase(lines_.begin() + index);
+  Changed();
+}
+
+void StringList::Clear() {
+  lines_.clear();
+  Changed();
+}
+
+int StringList::IndexOf(std::string_view s) const {
+  if (!lookup_) {
+    auto lookup = std::make_shared<std::unordered_map<std::string, int>>();
+    lookup->reserve(lines_.size());
+    for (int i = 0; i < Count(); ++i) lookup->emplace(LowerCase(lines_[i]), i);
+    lookup_ = std::move(lookup);
+  }
+  const auto it = lookup_->find(LowerCase(s));
+  return it == lookup_->end() ? -1 : it->second;
+}
+
+void StringList::LoadFromFile(const std::filesystem::path& path) {
+  LoadFromText(ReadFileBytes(path));
+}
+
+void StringList::LoadFromText(std::string_view text) {
+  lines_ = SplitLines(text);
+  Changed();
+}
+
+void StringList::SaveToFile(const std::filesystem::path& path) const {
+  std::string bytes;
+  for (const std::string& line : lines_) bytes.append(line).append("\r\n");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    throw FileOpenError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    throw FileOpenError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
+  }
+}
+
+void StringList::Sort() {
+  std::stable_sort(lines_.begin(), lines_.end(),
+                   [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  Changed();
+}
+
+void StringList::CustomSort(const ListCompare& compare) {
+  // The comparison speaks of indices, so sort a permutation against the
+  // unchanged list and move the lines once at the end.
+  std::vector<int> order(lines_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return compare(*this, a, b) < 0; });
+  std::vector<std::string> sorted;
+  sorted.reserve(lines_.size());
+  for (int i : order) sorted.push_back(std::move(lines_[static_cast<std::size_t>(i)]));
+  lines_ = std::move(sorted);
+  Changed();
+}
+
+}  // namespace slovomol

@@ -1,0 +1,122 @@
+#include "working_dictionary.h"
+
+#include <algorithm>
+
+namespace slovomol {
+namespace {
+
+const std::shared_ptr<const DictionaryView>& EmptyView() {
+  static const auto empty = std::make_shared<const DictionaryView>();
+  return empty;
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+int CompareSizes(std::size_t a, std::size_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+}  // namespace
+
+const std::string* DictionarySegment::FirstLineHolding(std::string_view word) const {
+  const int line = index_.FirstLineHolding(word);
+  return line < 0 ? nullptr : &lines_[static_cast<std::size_t>(line)];
+}
+
+const std::string* DictionaryView::FirstLineHolding(std::string_view word) const {
+  for (const auto& segment : segments_) {
+    if (const std::string* line = segment->FirstLineHolding(word)) return line;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> DictionaryView::Lines() const {
+  std::vector<std::string> lines;
+  for (const auto& segment : segments_) {
+    lines.insert(lines.end(), segment->Lines().begin(), segment->Lines().end());
+  }
+  return lines;
+}
+
+bool DictionaryView::Empty() const {
+  return std::all_of(segments_.begin(), segments_.end(),
+                     [](const auto& segment) { return segment->Lines().empty(); });
+}
+
+int CompareLengthAscending(const StringList& list, int i, int j) {
+  return CompareSizes(list[i].size(), list[j].size());
+}
+
+int CompareLengthDescending(const StringList& list, int i, int j) {
+  return CompareSizes(list[j].size(), list[i].size());
+}
+
+void SortByLength(std::vector<std::string>& lines, bool longest_first) {
+  std::size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  std::vector<std::size_t> start(longest + 2, 0);
+  for (const std::string& line : lines) {
+    const std::size_t rank = longest_first ? longest - line.size() : line.size();
+    ++start[rank + 1];
+  }
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  std::vector<std::string> sorted(lines.size());
+  for (std::string& line : lines) {
+    const std::size_t rank = longest_first ? longest - line.size() : line.size();
+    sorted[start[rank]++] = std::move(line);
+  }
+  lines = std::move(sorted);
+}
+
+WorkingDictionary::WorkingDictionary(const StringList& synadj, const StringList& syngverbs,
+                                     std::filesystem::path folder)
+    : synadj_(synadj), syngverbs_(syngverbs), folder_(std::move(folder)), current_(EmptyView()) {}
+
+std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const RewriteOptions& options) {
+  const BuiltinKey key{options.mode != kFewVariants, options.synadj, options.syngverb,
+                       synadj_.Version(), syngverbs_.Version()};
+  if (builtin_key_ != key) {
+    std::vector<std::string> lines;
+    if (options.synadj) lines = synadj_.Lines();
+    if (options.syngverb) lines.insert(lines.end(), syngverbs_.Lines().begin(), syngverbs_.Lines().end());
+    SortByLength(lines, key.longest_first);
+    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines));
+    builtin_key_ = key;
+  }
+  return builtin_segment_;
+}
+
+std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionary(const RewriteOptions& options) {
+  if (options.mode == kHugeDictionary) return current_;
+  current_ = EmptyView();
+  std::vector<std::shared_ptr<const DictionarySegment>> segments;
+  const std::filesystem::path user_file = folder_ / kUserDictionaryFile;
+  if (options.synuser && FileExists(user_file)) {
+    StringList user;
+    user.LoadFromFile(user_file);
+    segments.push_back(std::make_shared<const DictionarySegment>(user.Lines()));
+  }
+  segments.push_back(BuiltinSegment(options));
+  current_ = std::make_shared<const DictionaryView>(std::move(segments));
+  return current_;
+}
+
+void WorkingDictionary::ReleaseWorkingDictionary(int mode) {
+  if (mode != kHugeDictionary) current_ = EmptyView();
+}
+
+bool WorkingDictionary::ChangeMode(int mode) {
+  current_ = EmptyView();
+  if (mode != kHugeDictionary) return true;
+  const std::filesystem::path file = folder_ / kHugeDictionaryFile;
+  if (!FileExists(file)) return false;
+  std::vector<std::string> lines = SplitLines(ReadFileBytes(file));
+  SortByLength(lines, true);
+  current_ = std::make_shared<const DictionaryView>(
+      std::vector<std::shared_ptr<const DictionarySegment>>{
+          std::make_shared<const DictionarySegment>(std::move(lines))});
+  return true;
+}
+
+}  // namespace slovomol

@@ -1,0 +1,99 @@
+// The working dictionary: the ordered synonym-group lines that a rewrite
+// consults, built from the sources that the synonym mode selects.
+//
+// A rewrite holds its own immutable view for its whole walk, so a mode change
+// or a nested rewrite started while it pauses for the message loop replaces
+// the shared dictionary without pulling lines out from under it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rewrite_options.h"
+#include "string_list.h"
+#include "synonym_index.h"
+
+namespace slovomol {
+
+inline constexpr const char* kUserDictionaryFile = "user.txt";
+inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
+
+// Lines and their index, fixed once built.
+class DictionarySegment {
+ public:
+  explicit DictionarySegment(std::vector<std::string> lines) : lines_(std::move(lines)), index_(lines_) {}
+  DictionarySegment(const DictionarySegment&) = delete;
+  DictionarySegment& operator=(const DictionarySegment&) = delete;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::string* FirstLineHolding(std::string_view word) const;
+
+ private:
+  std::vector<std::string> lines_;
+  SynonymIndex index_;
+};
+
+// Segments consulted in order: the first line of the first segment that holds a word wins.
+class DictionaryView {
+ public:
+  DictionaryView() = default;
+  explicit DictionaryView(std::vector<std::shared_ptr<const DictionarySegment>> segments)
+      : segments_(std::move(segments)) {}
+
+  // The first line, in list order, that contains "|" + word + "|", or nullptr.
+  const std::string* FirstLineHolding(std::string_view word) const;
+  std::vector<std::string> Lines() const;
+  bool Empty() const;
+
+ private:
+  std::vector<std::shared_ptr<const DictionarySegment>> segments_;
+};
+
+int CompareLengthAscending(const StringList& list, int i, int j);
+int CompareLengthDescending(const StringList& list, int i, int j);
+
+// Orders lines by length as a stable sort with the comparisons above would, in linear time.
+void SortByLength(std::vector<std::string>& lines, bool longest_first);
+
+class WorkingDictionary {
+ public:
+  WorkingDictionary(const StringList& synadj, const StringList& syngverbs, std::filesystem::path folder);
+
+  // Builds the dictionary for a rewrite under these options and returns the
+  // view that the rewrite keeps until it ends. Raises FileOpenError when
+  // user.txt exists but can't be read.
+  std::shared_ptr<const DictionaryView> PrepareWorkingDictionary(const RewriteOptions& options);
+  void ReleaseWorkingDictionary(int mode);
+
+  // The dictionary side of a mode change. For the huge-dictionary mode loads
+  // bigfuckdic.txt, longest line first; returns false when the file is missing.
+  // Raises FileOpenError when it exists but can't be read (left empty then).
+  bool ChangeMode(int mode);
+
+  const DictionaryView& Current() const { return *current_; }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::shared_ptr<const DictionarySegment> BuiltinSegment(const RewriteOptions& options);
+
+  struct BuiltinKey {
+    bool longest_first, synadj, syngverb;
+    std::uint64_t synadj_version, syngverbs_version;
+    bool operator==(const BuiltinKey&) const = default;
+  };
+
+  const StringList& synadj_;
+  const StringList& syngverbs_;
+  std::filesystem::path folder_;
+  std::shared_ptr<const DictionaryView> current_;
+  // Built-in lines change only when a list is re-sorted, so their sorted,
+  // indexed copy is kept between rewrites.
+  std::optional<BuiltinKey> builtin_key_;
+  std::shared_ptr<const DictionarySegment> builtin_segment_;
+};
+
+}  // namespace slovomol

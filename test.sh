@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/install-packages.sh
+install_packages build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+cd build
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,79 @@
+// `slovomol-cli rewrite`: flags, encodings, output forms and failures.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli_io.h"
+#include "rewrite_command.h"
+#include "test_support.h"
+#include "working_dictionary.h"
+
+namespace slovomol::cli {
+namespace {
+
+using test::W;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+class CliRewriteTest : public ::testing::Test {
+ protected:
+  Outcome Run(std::vector<std::string> args, const std::string& input) {
+    args.insert(args.begin(), {"--folder", folder.Path().string()});
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = RunRewrite(args, Streams{in, out, err}, lists);
+    return {code, out.str(), err.str()};
+  }
+
+  test::TempFolder folder;
+  BuiltinLists lists;
+};
+
+TEST_F(CliRewriteTest, ShownTextOrMarkedItems) {
+  lists.synadj.Add(W("|дом|здание|"));
+  const Outcome shown = Run({}, "  \n дом, дом.\n\n");
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.out, "Здание, здание.");
+  EXPECT_EQ(Run({"--marked"}, "дом стоит").out, "|здание| стоит");
+  EXPECT_EQ(Run({"--options", "adjcheck"}, "дом").out, "Дом");
+  EXPECT_EQ(Run({"--options", ""}, "дом").out, "Дом");
+}
+
+TEST_F(CliRewriteTest, Cp1251InAndOutAndQuestionMarksForTheRest) {
+  lists.synadj.Add(W("|дом|здание|"));
+  EXPECT_EQ(Run({"--cp1251"}, W("дом")).out, W("Здание"));
+  EXPECT_EQ(Run({}, "дом 漢 ☺").out, "Здание ? ?");
+}
+
+TEST_F(CliRewriteTest, SeedMakesRunsReproducible) {
+  lists.synadj.Add(W("|a|b|c|d|e|f|g|h|"));
+  const std::string text = "a a a a a a a a a a a a a a a a";
+  const Outcome first = Run({"--seed", "42"}, text);
+  EXPECT_EQ(Run({"--seed", "42"}, text).out, first.out);
+  EXPECT_NE(Run({"--seed", "43"}, text).out, first.out);
+}
+
+TEST_F(CliRewriteTest, ModesAndTheHugeDictionary) {
+  EXPECT_EQ(Run({"--mode", "2"}, "дом").err, "Не найден говнословарь!\n");
+  EXPECT_EQ(Run({"--mode", "2"}, "дом").code, 1);
+  folder.Write(kHugeDictionaryFile, W("|дом|кров|\r\n"));
+  EXPECT_EQ(Run({"--mode", "2", "--options", ""}, "дом").out, "Кров");
+  folder.Write(kUserDictionaryFile, W("|дом|терем|\r\n"));
+  EXPECT_EQ(Run({"--mode", "-1"}, "дом").out, "Терем");
+}
+
+TEST_F(CliRewriteTest, FailuresExitWithOne) {
+  const Outcome blank = Run({}, " \r\n\t ");
+  EXPECT_EQ(blank.code, 1);
+  EXPECT_EQ(blank.err, "Оригинал где, я тебя спрашиваю?!\n");
+  EXPECT_THROW(Run({"--mode", "3"}, "x"), UsageError);
+  EXPECT_THROW(Run({"--options", "synadj,bogus"}, "x"), UsageError);
+  EXPECT_THROW(Run({"--seed"}, "x"), UsageError);
+  EXPECT_THROW(Run({(folder.Path() / "missing.txt").string()}, ""), std::exception);
+}
+
+}  // namespace
+}  // namespace slovomol::cli

@@ -1,0 +1,154 @@
+// SynonymizeText: tokens, synonyms, intensifiers, capitals, commas and marks.
+#include <map>
+
+#include "rewriter_fixture.h"
+
+namespace slovomol {
+namespace {
+
+using test::U;
+using test::W;
+
+class RewriterTest : public test::RewriterFixture {};
+
+TEST_F(RewriterTest, TokenItemsEndInTheirTerminator) {
+  Fill(synadj, {"|дом|здание|"});
+  struct Case {
+    std::string text;
+    exparr items;
+  };
+  const Case cases[] = {
+      {"", {std::string(1, kEndMark)}},
+      {"слово", {W("слово") + kEndMark, std::string(1, kEndMark)}},
+      {"дом.", {W("|здание|."), std::string(1, kEndMark)}},
+      {"а, б", {W("а,"), " ", W("б") + kEndMark, std::string(1, kEndMark)}},
+      {"дом! дом?", {W("дом! "), W("дом?") + kEndMark, std::string(1, kEndMark)}},
+      {"(\"x\")", {"(", "\"", "x\"", ")", std::string(1, kEndMark)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text), c.items) << c.text;
+}
+
+TEST_F(RewriterTest, OnlyTheFirstLineHoldingTheWordIsDrawnFrom) {
+  Fill(synadj, {"|a|b|", "|a|c|", "|x|x|", "|x|y|"});
+  for (int run = 0; run < 20; ++run) {
+    EXPECT_EQ(Marked("a"), "|b|");
+    // A line whose only candidate is the token itself leaves it unchanged.
+    EXPECT_EQ(Marked("x"), "x");
+  }
+}
+
+TEST_F(RewriterTest, EveryOtherCandidateIsEquallyLikely) {
+  Fill(synadj, {"|a|b|c|"});
+  std::map<std::string, int> seen;
+  for (int run = 0; run < 2000; ++run) ++seen[Marked("a")];
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(seen["|b|"], 1000, 120);
+  EXPECT_NEAR(seen["|c|"], 1000, 120);
+}
+
+TEST_F(RewriterTest, CapitalsFollowTheSourceToken) {
+  Fill(synadj, {"|дом|здание|", "|1a|bb|", "|кот|кОшАк|"});
+  struct Case {
+    const char* text;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"Дом", "|Здание|"},  {"ДОМ", "|Здание|"}, {"дом", "|здание|"},
+      {"1a", "|Bb|"},       {"Кот", "|КОшАк|"},  {"ДоМик", "ДоМик"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Marked(c.text), c.marked) << c.text;
+}
+
+TEST_F(RewriterTest, ChangeOfCaseAloneIsNoChange) {
+  Fill(synadj, {"|дом|ДОМ|"});
+  EXPECT_EQ(Marked("Дом дом"), "ДОМ ДОМ");
+}
+
+TEST_F(RewriterTest, IntensifierRules) {
+  Fill(synadj, {"|большой|огромный|"});
+  Fill(adjectives, {"красивый", "огромный", "очень"});
+  Fill(intensifiers, {"весьма", "очень"});
+  Options().adjcheck = true;
+  struct Case {
+    const char* text;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"красивый", "красивый"},                      // never before the first token
+      {"дом красивый", "дом |весьма красивый|"},
+      {"очень красивый", "очень красивый"},          // previous item is an intensifier
+      {"Очень красивый", "Очень красивый"},
+      {"очень, красивый", "очень, |весьма красивый|"},  // previous item is the lone space
+      {"дом большой", "дом |весьма огромный|"},     // the replacement is the adjective
+      {"дом очень", "дом очень"},                    // an intensifier itself gets none
+  };
+  for (const Case& c : cases) {
+    random.Seed(0);
+    seed = 0;
+    const std::string marked = Marked(c.text);
+    EXPECT_TRUE(marked == c.marked || marked == ReplaceEvery(c.marked, "весьма", "очень"))
+        << c.text << " -> " << marked;
+  }
+  Options().adjcheck = false;
+  EXPECT_EQ(Marked("дом красивый"), "дом красивый");
+}
+
+TEST_F(RewriterTest, ParentheticalIntensifiersAreSetOffByCommas) {
+  Fill(adjectives, {"красивый"});
+  Fill(intensifiers, {",по-моему,"});
+  Options().adjcheck = true;
+  struct Case {
+    const char* text;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"Дом. Красивый", "Дом. |По-моему, красивый|"},
+      {"дом красивый", "дом, |по-моему, красивый|"},
+      {"дом красивый.", "дом, |по-моему, красивый|."},
+      {"дом, красивый", "дом, |по-моему, красивый|"},  // no doubled comma
+      {"дом ,красивый", "дом ,|по-моему, красивый|"},
+      {"дом. красивый", "дом. |по-моему, красивый|"},  // already set off
+      {"дом  красивый", "дом,  |по-моему, красивый|"},  // right after the word
+      {"дом\r\n\r\nкрасивый", "дом,\r\n\r\n|по-моему, красивый|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Marked(c.text), c.marked) << c.text;
+}
+
+TEST_F(RewriterTest, ParentheticalReplacementOfTheFirstTokenOnlyLosesItsComma) {
+  Fill(synadj, {"|дом|,хата|"});
+  EXPECT_EQ(Marked("дом стоит"), "|хата| стоит");
+}
+
+TEST_F(RewriterTest, ReseedsOncePerNonEmptyTokenAndPumpsEveryFiftyItems) {
+  int clock_reads = 0;
+  int pumps = 0;
+  FixedOptions options(RewriteOptions{});
+  Rewriter rewriter{options, dictionary, adjectives, intensifiers, random,
+                    [&] { return static_cast<std::uint64_t>(++clock_reads); }, [&] { ++pumps; }};
+  // 48 lone spaces, the word and the end mark: exactly 50 items.
+  EXPECT_EQ(SynonymizeText(std::string(48, ' ') + "a", kDelimiters, rewriter).size(), 50u);
+  EXPECT_EQ(pumps, 1);
+  EXPECT_EQ(clock_reads, 1);
+  EXPECT_EQ(SynonymizeText(std::string(48, ' ') + "a b", kDelimiters, rewriter).size(), 51u);
+  EXPECT_EQ(pumps, 2);
+  EXPECT_EQ(clock_reads, 3);
+}
+
+TEST_F(RewriterTest, OptionsAreReadAfreshAtEveryToken) {
+  Fill(synadj, {"|a|b|"});
+  class Switching : public OptionSource {
+   public:
+    RewriteOptions Current() const override { return options; }
+    RewriteOptions options;
+  } switching;
+  pump = [&] { switching.options.synadj = switching.options.synuser = false; };
+  std::string text;
+  for (int word = 0; word < 30; ++word) text += "a  ";
+  // Two items a word, so the pump runs after the 25th word.
+  std::string expected;
+  for (int word = 0; word < 30; ++word) expected += word < 25 ? "|b|  " : "a  ";
+  EXPECT_EQ(U(JoinMarkedItems(RewriteWith(switching, text))), expected);
+}
+
+}  // namespace
+}  // namespace slovomol

@@ -1,0 +1,70 @@
+// The index must give every word exactly the line that a plain scan gives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "string_list.h"
+#include "synonym_index.h"
+#include "working_dictionary.h"
+
+namespace slovomol {
+namespace {
+
+int PlainScan(const std::vector<std::string>& lines, const std::string& word) {
+  const std::string key = "|" + word + "|";
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (lines[n].find(key) != std::string::npos) return static_cast<int>(n);
+  }
+  return -1;
+}
+
+// Short texts over a tiny alphabet, so words repeat across lines and "|"
+// lands everywhere: inside words, doubled, at the ends or missing.
+std::string RandomText(std::mt19937& rng, int max_length) {
+  static const char alphabet[] = {'a', 'b', '|', '|', ' ', '\0', '\xE0'};
+  std::uniform_int_distribution<int> length(0, max_length);
+  std::uniform_int_distribution<int> pick(0, sizeof alphabet - 1);
+  std::string text(static_cast<std::size_t>(length(rng)), ' ');
+  for (char& c : text) c = alphabet[pick(rng)];
+  return text;
+}
+
+TEST(SynonymIndex, AgreesWithThePlainScanOnRandomDictionaries) {
+  std::mt19937 rng(20261215);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> lines(static_cast<std::size_t>(rng() % 40));
+    for (std::string& line : lines) line = RandomText(rng, 14);
+    const SynonymIndex index(lines);
+    for (int probe = 0; probe < 200; ++probe) {
+      const std::string word = RandomText(rng, 5);
+      ASSERT_EQ(index.FirstLineHolding(word), PlainScan(lines, word))
+          << "round " << round << " word '" << word << "'";
+    }
+  }
+}
+
+TEST(SynonymIndex, FirstLineInListOrderWins) {
+  const std::vector<std::string> lines = {"x|a|", "|b|a|", "|a|c|", "|a|b|"};
+  const SynonymIndex index(lines);
+  EXPECT_EQ(index.FirstLineHolding("a"), 0);
+  EXPECT_EQ(index.FirstLineHolding("x"), -1);
+  EXPECT_EQ(index.FirstLineHolding("b|a"), 1);  // spans two words of a line
+  EXPECT_EQ(index.FirstLineHolding("a|b"), 3);
+  EXPECT_EQ(index.FirstLineHolding("c"), 2);
+}
+
+TEST(SortByLength, MatchesAStableSortWithTheComparisonFunctions) {
+  std::mt19937 rng(7);
+  std::vector<std::string> lines(500);
+  for (std::string& line : lines) line = std::string(rng() % 30, 'a') + std::to_string(rng() % 10);
+  for (const bool longest_first : {false, true}) {
+    StringList list(lines);
+    list.CustomSort(longest_first ? CompareLengthDescending : CompareLengthAscending);
+    std::vector<std::string> fast = lines;
+    SortByLength(fast, longest_first);
+    EXPECT_EQ(fast, list.Lines());
+  }
+}
+
+}  // namespace
+}  // namespace slovomol

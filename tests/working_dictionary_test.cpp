@@ -1,0 +1,148 @@
+// Which lines a rewrite consults in each synonym mode, and in which order.
+#include "errors.h"
+#include "rewriter_fixture.h"
+
+namespace slovomol {
+namespace {
+
+using test::U;
+using test::W;
+
+class WorkingDictionaryTest : public test::RewriterFixture {
+ protected:
+  void SetUp() override {
+    Fill(synadj, {"|дом|здание|постройка|", "|дом|хата|"});
+    Fill(syngverbs, {"|идти|шагать|", "|дом|изба|строение|сооружение|"});
+    Options().syngverb = true;
+  }
+
+  void SelectMode(int mode) {
+    Options().mode = mode;
+    ASSERT_TRUE(dictionary.ChangeMode(mode));
+  }
+
+  std::vector<std::string> Utf8Lines(const DictionaryView& view) {
+    std::vector<std::string> lines;
+    for (const std::string& line : view.Lines()) lines.push_back(U(line));
+    return lines;
+  }
+};
+
+TEST_F(WorkingDictionaryTest, BuiltinGroupsOfBothListsAreSortedTogether) {
+  struct Case {
+    int mode;
+    const char* replacement;
+  };
+  const Case cases[] = {
+      {kFewVariants, "|хата|"},
+      {kManyVariants, nullptr},  // the verb list's longest group
+      {kNoModeSelected, nullptr},
+  };
+  for (const Case& c : cases) {
+    Options().mode = c.mode;
+    const std::string marked = Marked("дом");
+    if (c.replacement) {
+      EXPECT_EQ(marked, c.replacement);
+    } else {
+      EXPECT_TRUE(marked == "|изба|" || marked == "|строение|" || marked == "|сооружение|") << marked;
+    }
+  }
+}
+
+TEST_F(WorkingDictionaryTest, UserGroupsComeFirstInFileOrder) {
+  folder.Write(kUserDictionaryFile, W("|Хата|дом|жилище|\r\n|дом|кров|\r\n"));
+  for (int mode : {kFewVariants, kManyVariants}) {
+    Options().mode = mode;
+    const auto view = dictionary.PrepareWorkingDictionary(Options());
+    const std::vector<std::string> lines = Utf8Lines(*view);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "|Хата|дом|жилище|");
+    EXPECT_EQ(lines[1], "|дом|кров|");
+    for (int run = 0; run < 10; ++run) {
+      const std::string marked = Marked("дом");
+      EXPECT_TRUE(marked == "|Хата|" || marked == "|жилище|") << marked;
+    }
+  }
+  Options().synuser = false;
+  Options().mode = kFewVariants;
+  EXPECT_EQ(Marked("дом"), "|хата|");
+}
+
+TEST_F(WorkingDictionaryTest, NoSourceCheckedMeansNoSynonymsButIntensifiersStay) {
+  Options() = RewriteOptions{kFewVariants, true, false, false, false};
+  Fill(adjectives, {"дом"});
+  Fill(intensifiers, {"весьма"});
+  EXPECT_EQ(Marked("мой дом"), "мой |весьма дом|");
+}
+
+TEST_F(WorkingDictionaryTest, ReleaseEmptiesItInModesZeroAndOne) {
+  folder.Write(kUserDictionaryFile, W("|дом|кров|\r\n"));
+  Marked("дом");
+  EXPECT_TRUE(dictionary.Current().Empty());
+  // The user dictionary is read afresh for every rewrite.
+  folder.Write(kUserDictionaryFile, W("|дом|терем|\r\n"));
+  EXPECT_EQ(Marked("дом"), "|терем|");
+}
+
+TEST_F(WorkingDictionaryTest, HugeDictionaryAloneLongestFirstWhateverTheBoxes) {
+  folder.Write(kHugeDictionaryFile, W("|дом|кров|\n|дом|жилище|обитель|\n|красивый|прелестный|\n"));
+  folder.Write(kUserDictionaryFile, W("|дом|терем|\r\n"));
+  SelectMode(kHugeDictionary);
+  Options().adjcheck = Options().synadj = Options().syngverb = Options().synuser = false;
+  EXPECT_EQ(Utf8Lines(dictionary.Current()),
+            (std::vector<std::string>{"|красивый|прелестный|", "|дом|жилище|обитель|", "|дом|кров|"}));
+  Fill(adjectives, {"жилище", "обитель"});
+  Fill(intensifiers, {"весьма"});
+  for (int run = 0; run < 10; ++run) {
+    const std::string marked = Marked("мой дом");
+    EXPECT_TRUE(marked == "мой |весьма жилище|" || marked == "мой |весьма обитель|") << marked;
+  }
+  EXPECT_FALSE(dictionary.Current().Empty());  // kept between rewrites
+
+  SelectMode(kFewVariants);
+  EXPECT_TRUE(dictionary.Current().Empty());
+}
+
+TEST_F(WorkingDictionaryTest, HugeDictionaryMissingOrUnreadable) {
+  EXPECT_FALSE(dictionary.ChangeMode(kHugeDictionary));
+  EXPECT_TRUE(dictionary.Current().Empty());
+  std::filesystem::create_directory(folder.Path() / kHugeDictionaryFile);
+  EXPECT_THROW(dictionary.ChangeMode(kHugeDictionary), FileOpenError);
+  EXPECT_TRUE(dictionary.Current().Empty());
+}
+
+TEST_F(WorkingDictionaryTest, UnreadableUserDictionaryEndsTheRewriteBeforeItStarts) {
+  std::filesystem::create_directory(folder.Path() / kUserDictionaryFile);
+  EXPECT_THROW(Rewrite("дом"), FileOpenError);
+  EXPECT_TRUE(dictionary.Current().Empty());
+  Options().synuser = false;
+  EXPECT_EQ(Marked("дом"), "|хата|");
+}
+
+// While a rewrite pauses for the message loop, a nested rewrite or a mode
+// change replaces the shared dictionary; the paused walk keeps its own.
+TEST_F(WorkingDictionaryTest, PausedRewriteKeepsItsDictionary) {
+  folder.Write(kHugeDictionaryFile, W("|дом|кров|\n"));
+  std::string text;
+  for (int word = 0; word < 60; ++word) text += "дом ";
+  for (int outer_mode : {kFewVariants, kHugeDictionary}) {
+    SelectMode(outer_mode);
+    const std::string replacement = outer_mode == kFewVariants ? "|хата| " : "|кров| ";
+    pump = [&] {
+      pump = nullptr;
+      RewriteOptions nested = Options();
+      nested.mode = kFewVariants;
+      FixedOptions nested_options(nested);
+      RewriteWith(nested_options, "дом дом");
+      dictionary.ChangeMode(kFewVariants);
+      dictionary.ChangeMode(kHugeDictionary);
+      dictionary.ChangeMode(kManyVariants);
+    };
+    std::string expected;
+    for (int word = 0; word < 60; ++word) expected += replacement;
+    EXPECT_EQ(Marked(text), expected) << outer_mode;
+  }
+}
+
+}  // namespace
+}  // namespace slovomol

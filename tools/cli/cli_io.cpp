@@ -1,0 +1,28 @@
+#include "cli_io.h"
+
+#include <istream>
+#include <iterator>
+#include <stdexcept>
+
+#include "cp1251_codec.h"
+#include "string_list.h"
+
+namespace slovomol::cli {
+
+std::string ReadSource(const std::string& path, std::istream& in, bool cp1251) {
+  std::string bytes = path.empty() ? std::string(std::istreambuf_iterator<char>(in), {})
+                                   : ReadFileBytes(path);
+  return cp1251 ? bytes : Utf8ToCp1251(bytes);
+}
+
+std::string ToOutside(std::string_view text, bool cp1251) {
+  return cp1251 ? std::string(text) : Cp1251ToUtf8(text);
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace slovomol::cli

@@ -1,0 +1,25 @@
+// Input and output of the command-line tool: files or standard streams,
+// UTF-8 or Windows-1251 on the outside, Windows-1251 inside.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace slovomol::cli {
+
+// Thrown for a wrong command line; the message is shown with the usage hint.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads FILE, or standard input when the path is empty, as Windows-1251 bytes.
+std::string ReadSource(const std::string& path, std::istream& in, bool cp1251);
+
+std::string ToOutside(std::string_view text, bool cp1251);
+
+std::filesystem::path ExecutableFolder();
+
+}  // namespace slovomol::cli

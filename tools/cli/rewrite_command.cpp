@@ -1,0 +1,130 @@
+#include "rewrite_command.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+#include "cli_io.h"
+#include "cp1251.h"
+#include "errors.h"
+#include "intensifiers.h"
+#include "result_assembly.h"
+#include "rewriter.h"
+
+namespace slovomol::cli {
+
+const char* const kRewriteUsage =
+    "usage: slovomol-cli rewrite [--folder DIR] [--mode 0|1|2|-1] [--options LIST]\n"
+    "                            [--seed N] [--marked] [--cp1251] [FILE]\n"
+    "\n"
+    "Rewrites the text of FILE (or standard input) once and writes the result to\n"
+    "standard output, with no line break added. The source is trimmed first.\n"
+    "\n"
+    "  --folder DIR    program folder holding user.txt and bigfuckdic.txt\n"
+    "                  (default: the folder of this executable)\n"
+    "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
+    "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
+    "  --options LIST  comma-separated checked options out of\n"
+    "                  adjcheck,synadj,syngverb,synuser (default: synadj,synuser);\n"
+    "                  an empty LIST checks none\n"
+    "  --seed N        make every random draw reproducible from N\n"
+    "  --marked        print the token items joined as they are, change marks\n"
+    "                  kept and nothing upper-cased, instead of the shown text\n"
+    "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
+    "\n"
+    "Exit status 1, with the message on standard error, for a blank source\n"
+    "(\"Оригинал где, я тебя спрашиваю?!\"), mode 2 without bigfuckdic.txt\n"
+    "(\"Не найден говнословарь!\") and any other error.\n";
+
+namespace {
+
+struct RewriteArgs {
+  std::filesystem::path folder = ExecutableFolder();
+  RewriteOptions options;
+  std::optional<std::uint64_t> seed;
+  bool marked = false;
+  bool cp1251 = false;
+  std::string file;
+};
+
+template <typename Number>
+Number ParseNumber(const std::string& flag, const std::string& value) {
+  Number number{};
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw UsageError("invalid value for " + flag + ": '" + value + "'");
+  }
+  return number;
+}
+
+void ParseOptionList(const std::string& list, RewriteOptions& options) {
+  options.adjcheck = options.synadj = options.syngverb = options.synuser = false;
+  std::size_t start = 0;
+  while (start <= list.size() && !list.empty()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    if (name == "adjcheck") options.adjcheck = true;
+    else if (name == "synadj") options.synadj = true;
+    else if (name == "syngverb") options.syngverb = true;
+    else if (name == "synuser") options.synuser = true;
+    else throw UsageError("unknown option in --options: '" + name + "'");
+    start = comma + 1;
+  }
+}
+
+RewriteArgs ParseArgs(const std::vector<std::string>& args) {
+  RewriteArgs parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--folder") {
+      parsed.folder = value();
+    } else if (arg == "--mode") {
+      parsed.options.mode = ParseNumber<int>(arg, value());
+      if (parsed.options.mode < -1 || parsed.options.mode > 2) throw UsageError("--mode takes 0, 1, 2 or -1");
+    } else if (arg == "--options") {
+      ParseOptionList(value(), parsed.options);
+    } else if (arg == "--seed") {
+      parsed.seed = ParseNumber<std::uint64_t>(arg, value());
+    } else if (arg == "--marked") {
+      parsed.marked = true;
+    } else if (arg == "--cp1251") {
+      parsed.cp1251 = true;
+    } else if (arg.starts_with("--") || !parsed.file.empty()) {
+      throw UsageError("unexpected argument '" + arg + "'");
+    } else {
+      parsed.file = arg;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace
+
+int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinLists& lists) {
+  const RewriteArgs parsed = ParseArgs(args);
+  const std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
+  if (source.empty()) {
+    streams.err << "Оригинал где, я тебя спрашиваю?!\n";
+    return 1;
+  }
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  if (!dictionary.ChangeMode(parsed.options.mode)) {
+    streams.err << "Не найден говнословарь!\n";
+    return 1;
+  }
+  const FixedOptions options(parsed.options);
+  const StringList intensifiers = BuildIntensifierList();
+  RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
+  Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
+                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
+  const exparr items = SynonymizeText(source, kDelimiters, rewriter);
+  const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
+  streams.out << ToOutside(result, parsed.cp1251);
+  return 0;
+}
+
+}  // namespace slovomol::cli
