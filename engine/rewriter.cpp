@@ -10,15 +10,31 @@ namespace {
 
 constexpr std::size_t kItemsPerPump = 50;
 
-std::optional<std::string> DrawSynonym(const std::string& line, const std::string& lower_token,
+// Calls visit for every candidate of a line: the pieces between "|" that are
+// not empty, the text before the first "|" included, the text after the last not.
+template <typename Visit>
+void ForEachCandidate(std::string_view line, Visit visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '|') continue;
+    if (i > start) visit(line.substr(start, i - start));
+    start = i + 1;
+  }
+}
+
+// Drawing until the word differs from the token is a uniform draw among the
+// differing candidates; drawing among them directly also ends when there are none.
+std::optional<std::string> DrawSynonym(std::string_view line, std::string_view lower_token,
                                        RandomGenerator& random) {
-  exparr candidates = SplitByChar(line, '|');
-  candidates.pop_back();
-  // Drawing until the word differs from the token is a uniform draw among the
-  // differing candidates; doing it directly also ends when there are none.
-  std::erase(candidates, lower_token);
-  if (candidates.empty()) return std::nullopt;
-  return candidates[random.Below(static_cast<std::uint32_t>(candidates.size()))];
+  std::uint32_t others = 0;
+  ForEachCandidate(line, [&](std::string_view word) { others += word != lower_token; });
+  if (others == 0) return std::nullopt;
+  std::uint32_t pick = random.Below(others);
+  std::optional<std::string> drawn;
+  ForEachCandidate(line, [&](std::string_view word) {
+    if (word != lower_token && pick-- == 0) drawn.emplace(word);
+  });
+  return drawn;
 }
 
 bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
@@ -62,7 +78,7 @@ std::string RewriteToken(std::string_view token, exparr& items, const Dictionary
   const std::string lower_token = LowerCase(token);
   std::string text(token);
   if (options.SynonymsOn()) {
-    if (const std::string* line = dictionary.FirstLineHolding(lower_token)) {
+    if (const std::string_view* line = dictionary.FirstLineHolding(lower_token)) {
       if (auto synonym = DrawSynonym(*line, lower_token, rewriter.random)) text = std::move(*synonym);
     }
   }

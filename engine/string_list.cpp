@@ -12,21 +12,23 @@
 
 namespace slovomol {
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
   text = text.substr(0, text.find('\0'));
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
@@ -36,6 +38,8 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) fail();
   std::string bytes;
+  std::error_code ignored;
+  bytes.reserve(static_cast<std::size_t>(std::filesystem::file_size(path, ignored)) + 1);
   char buffer[1 << 16];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
@@ -75,13 +79,11 @@ void StringList::Clear() {
 
 int StringList::IndexOf(std::string_view s) const {
   if (!lookup_) {
-    auto lookup = std::make_shared<std::unordered_map<std::string, int>>();
-    lookup->reserve(lines_.size());
-    for (int i = 0; i < Count(); ++i) lookup->emplace(LowerCase(lines_[i]), i);
+    auto lookup = std::make_shared<WordTable>(lines_.size());
+    for (int i = 0; i < Count(); ++i) lookup->Insert(LowerCase(lines_[i]), i);
     lookup_ = std::move(lookup);
   }
-  const auto it = lookup_->find(LowerCase(s));
-  return it == lookup_->end() ? -1 : it->second;
+  return lookup_->Find(LowerCase(s));
 }
 
 void StringList::LoadFromFile(const std::filesystem::path& path) {

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "word_table.h"
 
 namespace slovomol {
 
@@ -20,6 +21,7 @@ using ListCompare = std::function<int(const StringList&, int, int)>;
 
 // Cuts a text into lines at CR LF, lone CR and lone LF; a final line break adds
 // no empty line and the text ends at its first code-0 byte.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Reads a whole file; raises FileOpenError naming the file and the reason.
@@ -60,7 +62,7 @@ class StringList {
 
   std::vector<std::string> lines_;
   std::uint64_t version_ = 0;
-  mutable std::shared_ptr<const std::unordered_map<std::string, int>> lookup_;
+  mutable std::shared_ptr<const WordTable> lookup_;  // lower-cased line -> first index
 };
 
 }  // namespace slovomol

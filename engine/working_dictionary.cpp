@@ -1,7 +1,5 @@
 #include "working_dictionary.h"
 
-#include <algorithm>
-
 namespace slovomol {
 namespace {
 
@@ -17,25 +15,46 @@ bool FileExists(const std::filesystem::path& path) {
 
 int CompareSizes(std::size_t a, std::size_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+
+std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
+  return std::vector<std::string_view>(lines.begin(), lines.end());
+}
+
+std::vector<std::string_view> CopyInto(std::string& buffer, const std::vector<std::string_view>& lines) {
+  std::size_t total = 0;
+  for (const std::string_view line : lines) total += line.size();
+  buffer.reserve(total);
+  for (const std::string_view line : lines) buffer.append(line);
+  std::vector<std::string_view> copied;
+  copied.reserve(lines.size());
+  std::size_t offset = 0;
+  for (const std::string_view line : lines) {
+    copied.push_back(std::string_view(buffer).substr(offset, line.size()));
+    offset += line.size();
+  }
+  return copied;
+}
+
 }  // namespace
 
-const std::string* DictionarySegment::FirstLineHolding(std::string_view word) const {
+DictionarySegment::DictionarySegment(const std::vector<std::string_view>& lines)
+    : lines_(CopyInto(buffer_, lines)), index_(lines_) {}
+
+const std::string_view* DictionarySegment::FirstLineHolding(std::string_view word) const {
   const int line = index_.FirstLineHolding(word);
   return line < 0 ? nullptr : &lines_[static_cast<std::size_t>(line)];
 }
 
-const std::string* DictionaryView::FirstLineHolding(std::string_view word) const {
+const std::string_view* DictionaryView::FirstLineHolding(std::string_view word) const {
   for (const auto& segment : segments_) {
-    if (const std::string* line = segment->FirstLineHolding(word)) return line;
+    if (const std::string_view* line = segment->FirstLineHolding(word)) return line;
   }
   return nullptr;
 }
 
 std::vector<std::string> DictionaryView::Lines() const {
   std::vector<std::string> lines;
-  for (const auto& segment : segments_) {
-    lines.insert(lines.end(), segment->Lines().begin(), segment->Lines().end());
-  }
+  for (const auto& segment : segments_) lines.insert(lines.end(), segment->Lines().begin(), segment->Lines().end());
   return lines;
 }
 
@@ -52,23 +71,6 @@ int CompareLengthDescending(const StringList& list, int i, int j) {
   return CompareSizes(list[j].size(), list[i].size());
 }
 
-void SortByLength(std::vector<std::string>& lines, bool longest_first) {
-  std::size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, line.size());
-  std::vector<std::size_t> start(longest + 2, 0);
-  for (const std::string& line : lines) {
-    const std::size_t rank = longest_first ? longest - line.size() : line.size();
-    ++start[rank + 1];
-  }
-  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-  std::vector<std::string> sorted(lines.size());
-  for (std::string& line : lines) {
-    const std::size_t rank = longest_first ? longest - line.size() : line.size();
-    sorted[start[rank]++] = std::move(line);
-  }
-  lines = std::move(sorted);
-}
-
 WorkingDictionary::WorkingDictionary(const StringList& synadj, const StringList& syngverbs,
                                      std::filesystem::path folder)
     : synadj_(synadj), syngverbs_(syngverbs), folder_(std::move(folder)), current_(EmptyView()) {}
@@ -77,11 +79,11 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
   const BuiltinKey key{options.mode != kFewVariants, options.synadj, options.syngverb,
                        synadj_.Version(), syngverbs_.Version()};
   if (builtin_key_ != key) {
-    std::vector<std::string> lines;
-    if (options.synadj) lines = synadj_.Lines();
+    std::vector<std::string_view> lines;
+    if (options.synadj) lines = Views(synadj_.Lines());
     if (options.syngverb) lines.insert(lines.end(), syngverbs_.Lines().begin(), syngverbs_.Lines().end());
     SortByLength(lines, key.longest_first);
-    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines));
+    builtin_segment_ = std::make_shared<const DictionarySegment>(lines);
     builtin_key_ = key;
   }
   return builtin_segment_;
@@ -95,7 +97,7 @@ std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionar
   if (options.synuser && FileExists(user_file)) {
     StringList user;
     user.LoadFromFile(user_file);
-    segments.push_back(std::make_shared<const DictionarySegment>(user.Lines()));
+    segments.push_back(std::make_shared<const DictionarySegment>(Views(user.Lines())));
   }
   segments.push_back(BuiltinSegment(options));
   current_ = std::make_shared<const DictionaryView>(std::move(segments));
@@ -111,11 +113,12 @@ bool WorkingDictionary::ChangeMode(int mode) {
   if (mode != kHugeDictionary) return true;
   const std::filesystem::path file = folder_ / kHugeDictionaryFile;
   if (!FileExists(file)) return false;
-  std::vector<std::string> lines = SplitLines(ReadFileBytes(file));
-  SortByLength(lines, true);
+  const std::string bytes = ReadFileBytes(file);
+  std::vector<std::string_view> views = SplitLineViews(bytes);
+  SortByLength(views, true);
   current_ = std::make_shared<const DictionaryView>(
       std::vector<std::shared_ptr<const DictionarySegment>>{
-          std::make_shared<const DictionarySegment>(std::move(lines))});
+          std::make_shared<const DictionarySegment>(views)});
   return true;
 }
 

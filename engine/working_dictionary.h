@@ -6,6 +6,7 @@
 // the shared dictionary without pulling lines out from under it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,18 +23,21 @@ namespace slovomol {
 inline constexpr const char* kUserDictionaryFile = "user.txt";
 inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
 
-// Lines and their index, fixed once built.
+// Lines and their index, fixed once built. The lines are copied into one
+// buffer in list order, which keeps building the index a sequential read.
 class DictionarySegment {
  public:
-  explicit DictionarySegment(std::vector<std::string> lines) : lines_(std::move(lines)), index_(lines_) {}
+  explicit DictionarySegment(const std::vector<std::string_view>& lines);
   DictionarySegment(const DictionarySegment&) = delete;
   DictionarySegment& operator=(const DictionarySegment&) = delete;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  const std::string* FirstLineHolding(std::string_view word) const;
+  const std::vector<std::string_view>& Lines() const { return lines_; }
+  // The first line that contains "|" + word + "|", or nullptr.
+  const std::string_view* FirstLineHolding(std::string_view word) const;
 
  private:
-  std::vector<std::string> lines_;
+  std::string buffer_;
+  std::vector<std::string_view> lines_;
   SynonymIndex index_;
 };
 
@@ -45,7 +49,7 @@ class DictionaryView {
       : segments_(std::move(segments)) {}
 
   // The first line, in list order, that contains "|" + word + "|", or nullptr.
-  const std::string* FirstLineHolding(std::string_view word) const;
+  const std::string_view* FirstLineHolding(std::string_view word) const;
   std::vector<std::string> Lines() const;
   bool Empty() const;
 
@@ -57,7 +61,18 @@ int CompareLengthAscending(const StringList& list, int i, int j);
 int CompareLengthDescending(const StringList& list, int i, int j);
 
 // Orders lines by length as a stable sort with the comparisons above would, in linear time.
-void SortByLength(std::vector<std::string>& lines, bool longest_first);
+template <typename Line>
+void SortByLength(std::vector<Line>& lines, bool longest_first) {
+  std::size_t longest = 0;
+  for (const Line& line : lines) longest = std::max(longest, line.size());
+  auto rank = [&](const Line& line) { return longest_first ? longest - line.size() : line.size(); };
+  std::vector<std::size_t> start(longest + 2, 0);
+  for (const Line& line : lines) ++start[rank(line) + 1];
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  std::vector<Line> sorted(lines.size());
+  for (Line& line : lines) sorted[start[rank(line)]++] = std::move(line);
+  lines = std::move(sorted);
+}
 
 class WorkingDictionary {
  public:

@@ -10,10 +10,10 @@
 namespace slovomol {
 namespace {
 
-int PlainScan(const std::vector<std::string>& lines, const std::string& word) {
+int PlainScan(const std::vector<std::string_view>& lines, const std::string& word) {
   const std::string key = "|" + word + "|";
   for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (lines[n].find(key) != std::string::npos) return static_cast<int>(n);
+    if (lines[n].find(key) != std::string_view::npos) return static_cast<int>(n);
   }
   return -1;
 }
@@ -32,8 +32,9 @@ std::string RandomText(std::mt19937& rng, int max_length) {
 TEST(SynonymIndex, AgreesWithThePlainScanOnRandomDictionaries) {
   std::mt19937 rng(20261215);
   for (int round = 0; round < 200; ++round) {
-    std::vector<std::string> lines(static_cast<std::size_t>(rng() % 40));
-    for (std::string& line : lines) line = RandomText(rng, 14);
+    std::vector<std::string> owned(static_cast<std::size_t>(rng() % 40));
+    for (std::string& line : owned) line = RandomText(rng, 14);
+    const std::vector<std::string_view> lines(owned.begin(), owned.end());
     const SynonymIndex index(lines);
     for (int probe = 0; probe < 200; ++probe) {
       const std::string word = RandomText(rng, 5);
@@ -44,7 +45,7 @@ TEST(SynonymIndex, AgreesWithThePlainScanOnRandomDictionaries) {
 }
 
 TEST(SynonymIndex, FirstLineInListOrderWins) {
-  const std::vector<std::string> lines = {"x|a|", "|b|a|", "|a|c|", "|a|b|"};
+  const std::vector<std::string_view> lines = {"x|a|", "|b|a|", "|a|c|", "|a|b|"};
   const SynonymIndex index(lines);
   EXPECT_EQ(index.FirstLineHolding("a"), 0);
   EXPECT_EQ(index.FirstLineHolding("x"), -1);

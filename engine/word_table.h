@@ -1,0 +1,51 @@
+// WordTable: a flat open-addressing hash table from a word to the first value
+// stored for it. Words of up to 16 bytes (nearly all) live in their slot, so
+// a lookup usually touches one cache line; longer ones go to a side buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slovomol {
+
+class WordTable {
+ public:
+  explicit WordTable(std::size_t expected_words = 0);
+
+  static std::uint64_t Hash(std::string_view word);
+
+  // Keeps the value of the first insertion of a word.
+  void Insert(std::string_view word, std::int32_t value) { Insert(word, Hash(word), value); }
+  void Insert(std::string_view word, std::uint64_t hash, std::int32_t value);
+  // Hints the processor to load the slot that Insert or Find will touch first.
+  void Prefetch(std::uint64_t hash) const;
+
+  // The value stored for the word, or -1.
+  std::int32_t Find(std::string_view word) const;
+
+ private:
+  static constexpr std::size_t kInlineBytes = 16;
+
+  struct alignas(32) Slot {
+    char bytes[kInlineBytes];  // the word itself, or its offset in long_words_
+    std::uint32_t length;      // 0 marks an empty slot; the empty word is kept apart
+    std::uint32_t tag;
+    std::int32_t value;
+  };
+
+  bool Holds(const Slot& slot, std::string_view word, std::uint32_t tag) const;
+  std::string_view WordOf(const Slot& slot) const;
+
+  std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+  void Grow();
+
+  std::vector<Slot> slots_;
+  std::string long_words_;
+  std::size_t used_ = 0;
+  int shift_ = 0;
+  std::int32_t empty_word_value_ = -1;
+};
+
+}  // namespace slovomol
