@@ -32,13 +32,17 @@ BenchData MakeBenchData(std::size_t dictionary_bytes, std::size_t text_bytes) {
     data.huge_dictionary += "\r\n";
   }
 
-  // Two words in three come from the dictionary, the rest are unknown.
+  // Word frequencies follow Zipf's law, as in real prose: a few words are
+  // very common, most are rare. One word in three is unknown to the dictionary.
+  std::vector<double> weights(vocabulary_size);
+  for (std::size_t rank = 0; rank < vocabulary_size; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
+  std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
   static const char* const kSeparators[] = {" ", " ", " ", " ", ", ", ". ", "\r\n"};
   std::uniform_int_distribution<int> separator(0, 6);
   std::uniform_int_distribution<int> known(0, 2);
   data.text.reserve(text_bytes + 32);
   while (data.text.size() < text_bytes) {
-    data.text += known(rng) != 0 ? data.vocabulary[pick(rng)] : RandomWord(rng);
+    data.text += known(rng) != 0 ? data.vocabulary[zipf(rng)] : RandomWord(rng);
     data.text += kSeparators[separator(rng)];
   }
   return data;

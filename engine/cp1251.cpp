@@ -21,7 +21,7 @@ constexpr CasePair kScatteredPairs[] = {
 struct CaseTables {
   std::array<std::uint8_t, 256> lower{};
   std::array<std::uint8_t, 256> upper{};
-  CaseTables() {
+  constexpr CaseTables() {
     for (int c = 0; c < 256; ++c) lower[c] = upper[c] = static_cast<std::uint8_t>(c);
     auto pair = [this](int up, int low) {
       lower[up] = static_cast<std::uint8_t>(low);
@@ -33,10 +33,9 @@ struct CaseTables {
   }
 };
 
-const CaseTables& Tables() {
-  static const CaseTables tables;
-  return tables;
-}
+constexpr CaseTables kCase;
+
+const CaseTables& Tables() { return kCase; }
 
 // Collation weights of lower-case characters: signs first (by code), then
 // digits, Latin, and Cyrillic in Russian alphabetical order with the other

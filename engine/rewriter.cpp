@@ -1,9 +1,10 @@
 #include "rewriter.h"
 
-#include <array>
+#include <cstring>
 #include <optional>
 
 #include "cp1251.h"
+#include "token_stream.h"
 
 namespace slovomol {
 namespace {
@@ -14,11 +15,11 @@ constexpr std::size_t kItemsPerPump = 50;
 // not empty, the text before the first "|" included, the text after the last not.
 template <typename Visit>
 void ForEachCandidate(std::string_view line, Visit visit) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '|') continue;
-    if (i > start) visit(line.substr(start, i - start));
-    start = i + 1;
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  while (const auto* pipe = static_cast<const char*>(std::memchr(start, '|', static_cast<std::size_t>(end - start)))) {
+    if (pipe > start) visit(std::string_view(start, static_cast<std::size_t>(pipe - start)));
+    start = pipe + 1;
   }
 }
 
@@ -72,24 +73,20 @@ void MoveLeadingComma(std::string& text, exparr& items) {
   text.erase(0, 1);
 }
 
-std::string RewriteToken(std::string_view token, exparr& items, const DictionaryView& dictionary,
-                         Rewriter& rewriter) {
+std::string RewriteToken(const Token& token, exparr& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
-  const std::string lower_token = LowerCase(token);
-  std::string text(token);
-  if (options.SynonymsOn()) {
-    if (const std::string_view* line = dictionary.FirstLineHolding(lower_token)) {
-      if (auto synonym = DrawSynonym(*line, lower_token, rewriter.random)) text = std::move(*synonym);
-    }
+  std::string text(token.text);
+  if (options.SynonymsOn() && token.line != nullptr) {
+    if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) text = std::move(*synonym);
   }
   rewriter.random.Seed(rewriter.clock());
   if (options.IntensifiersOn()) AddIntensifier(text, items, rewriter);
-  if (ToUpperChar(token[0]) == token[0]) {
+  if (ToUpperChar(token.text[0]) == token.text[0]) {
     if (IsParentheticalStart(text)) text.erase(0, 1);
     text[0] = ToUpperChar(text[0]);
   }
   if (IsParentheticalStart(text)) MoveLeadingComma(text, items);
-  if (LowerCase(text) != lower_token) text = kChangeMark + text + kChangeMark;
+  if (LowerCase(text) != token.lower) text = kChangeMark + text + kChangeMark;
   return text;
 }
 
@@ -108,25 +105,17 @@ class ReleaseOnExit {
 }  // namespace
 
 exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter) {
-  std::array<bool, 256> is_delimiter{};
-  for (char c : delimiters) is_delimiter[static_cast<unsigned char>(c)] = true;
-
   const auto dictionary = rewriter.dictionary.PrepareWorkingDictionary(rewriter.options.Current());
   ReleaseOnExit release(rewriter);
+  TokenStream tokens(text, delimiters, *dictionary);
   exparr items;
-  std::size_t pos = 0;
   for (;;) {
-    std::size_t end = pos;
-    while (end < text.size() && !is_delimiter[static_cast<unsigned char>(text[end])]) ++end;
-    const std::string_view token = text.substr(pos, end - pos);
-    const bool delimited = end < text.size();
-    std::string item = token.empty() ? std::string() : RewriteToken(token, items, *dictionary, rewriter);
-    item += delimited ? text[end] : kEndMark;
+    const Token& token = tokens.Next();
+    std::string item = token.text.empty() ? std::string() : RewriteToken(token, items, rewriter);
+    item += token.terminator;
     items.push_back(std::move(item));
-    const std::size_t cut = delimited ? end - pos + 1 : end - pos;
-    pos += cut;
     if (items.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
-    if (cut == 0) break;
+    if (token.cut == 0) break;
   }
   return items;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 
 namespace slovomol {
 namespace {
@@ -13,18 +14,29 @@ std::size_t CountPipes(const std::vector<std::string_view>& lines) {
   return pipes;
 }
 
+// The index is split in two by one bit of the hash, so that a large
+// dictionary can be indexed by two threads, each scanning every line and
+// keeping the words of its half.
+constexpr std::size_t kParts = 2;
+constexpr std::size_t kParallelFromPipes = 200000;
+
+std::size_t PartOf(std::uint64_t hash) { return (hash >> 31) & 1; }
+
 // Words wait in a small batch so that their slots can be prefetched: building
 // the index of a large dictionary is bound by cache misses otherwise.
 class BatchedInserter {
  public:
-  explicit BatchedInserter(WordTable& table) : table_(table) {}
+  // part: the half of the words to keep, or kParts for both.
+  BatchedInserter(std::array<WordTable, kParts>& tables, std::size_t part) : tables_(tables), part_(part) {}
   ~BatchedInserter() { Flush(); }
   BatchedInserter(const BatchedInserter&) = delete;
   BatchedInserter& operator=(const BatchedInserter&) = delete;
 
   void Add(std::string_view word, int line) {
     const std::uint64_t hash = WordTable::Hash(word);
-    table_.Prefetch(hash);
+    const std::size_t part = PartOf(hash);
+    if (part_ != kParts && part != part_) return;
+    tables_[part].Prefetch(hash);
     batch_[size_++] = Pending{word, hash, line};
     if (size_ == batch_.size()) Flush();
   }
@@ -37,20 +49,20 @@ class BatchedInserter {
   };
 
   void Flush() {
-    for (std::size_t i = 0; i < size_; ++i) table_.Insert(batch_[i].word, batch_[i].hash, batch_[i].line);
+    for (std::size_t i = 0; i < size_; ++i) {
+      tables_[PartOf(batch_[i].hash)].Insert(batch_[i].word, batch_[i].hash, batch_[i].line);
+    }
     size_ = 0;
   }
 
-  WordTable& table_;
+  std::array<WordTable, kParts>& tables_;
+  std::size_t part_;
   std::array<Pending, 32> batch_{};
   std::size_t size_ = 0;
 };
 
-}  // namespace
-
-SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines)
-    : lines_(lines), table_(CountPipes(lines) / 2) {
-  BatchedInserter inserter(table_);
+void IndexWords(const std::vector<std::string_view>& lines, std::array<WordTable, kParts>& tables, std::size_t part) {
+  BatchedInserter inserter(tables, part);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const char* next = lines[n].data();
     const char* const end = next + lines[n].size();
@@ -65,11 +77,52 @@ SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines)
   }
 }
 
+}  // namespace
+
+SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines) : lines_(lines) {
+  const std::size_t pipes = CountPipes(lines);
+  // Each half makes its own table, so that even the page faults of the
+  // fresh memory are taken by both threads at once.
+  auto index_half = [&](std::size_t part) {
+    tables_[part] = WordTable(pipes / 2 / kParts);
+    IndexWords(lines, tables_, part);
+  };
+  if (pipes < kParallelFromPipes) {
+    for (WordTable& table : tables_) table = WordTable(pipes / 2 / kParts);
+    IndexWords(lines, tables_, kParts);
+    return;
+  }
+  auto second_half = std::async(std::launch::async, index_half, 1);
+  index_half(0);
+  second_half.get();
+}
+
+// A word with "|" inside can match across neighbouring words of a line,
+// which the index does not record; such rare words take the plain scan.
+bool SynonymIndex::Indexed(std::string_view word) {
+  return !word.empty() && word.find('|') == std::string_view::npos;
+}
+
 int SynonymIndex::FirstLineHolding(std::string_view word) const {
-  // A word with "|" inside can match across neighbouring words of a line,
-  // which the index does not record; such rare words take the plain scan.
-  if (word.empty() || word.find('|') != std::string_view::npos) return ScanFor(word);
-  return table_.Find(word);
+  if (!Indexed(word)) return ScanFor(word);
+  const std::uint64_t hash = WordTable::Hash(word);
+  return tables_[PartOf(hash)].Find(word, hash);
+}
+
+void SynonymIndex::FirstLinesHolding(std::span<const std::string_view> words, std::span<int> lines) const {
+  constexpr std::size_t kChunk = 64;
+  std::array<std::uint64_t, kChunk> hashes;
+  for (std::size_t base = 0; base < words.size(); base += kChunk) {
+    const std::size_t count = std::min(kChunk, words.size() - base);
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = WordTable::Hash(words[base + i]);
+      tables_[PartOf(hashes[i])].Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string_view word = words[base + i];
+      lines[base + i] = Indexed(word) ? tables_[PartOf(hashes[i])].Find(word, hashes[i]) : ScanFor(word);
+    }
+  }
 }
 
 int SynonymIndex::ScanFor(std::string_view word) const {

@@ -2,6 +2,8 @@
 // '|' + word + '|'" without scanning every line for every token.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +20,15 @@ class SynonymIndex {
 
   // Index of the first line that contains "|" + word + "|", or -1.
   int FirstLineHolding(std::string_view word) const;
+  // The same for many words at once, with their memory accesses overlapped.
+  void FirstLinesHolding(std::span<const std::string_view> words, std::span<int> lines) const;
 
  private:
+  static bool Indexed(std::string_view word);
   int ScanFor(std::string_view word) const;
 
   const std::vector<std::string_view>& lines_;
-  WordTable table_;
+  std::array<WordTable, 2> tables_;
 };
 
 }  // namespace slovomol

@@ -24,9 +24,22 @@ Word Load(const char* p) {
 
 }  // namespace
 
+// Two bits in one 64-bit block per word, about 16 bits per word in all:
+// a few per cent of absent words pass the filter.
 WordTable::WordTable(std::size_t expected_words)
-    : slots_(std::bit_ceil(std::max<std::size_t>(16, expected_words + expected_words / 2))) {
+    : slots_(std::bit_ceil(std::max<std::size_t>(16, expected_words + expected_words / 2))),
+      filter_(slots_.size() / 4) {
   shift_ = 64 - std::countr_zero(slots_.size());
+}
+
+bool WordTable::MayHold(std::uint64_t hash) const {
+  const std::uint64_t block = filter_[(hash >> 32) & (filter_.size() - 1)];
+  const std::uint64_t bits = (1ull << (hash & 63)) | (1ull << ((hash >> 6) & 63));
+  return (block & bits) == bits;
+}
+
+void WordTable::Mark(std::uint64_t hash) {
+  filter_[(hash >> 32) & (filter_.size() - 1)] |= (1ull << (hash & 63)) | (1ull << ((hash >> 6) & 63));
 }
 
 std::uint64_t WordTable::Hash(std::string_view word) {
@@ -52,7 +65,9 @@ std::uint64_t WordTable::Hash(std::string_view word) {
   return WideMix(a ^ kSecret1, b ^ seed ^ kSecret2);
 }
 
-void WordTable::Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
+void WordTable::Prefetch(std::uint64_t hash) const {
+  if (MayHold(hash)) __builtin_prefetch(&slots_[Home(hash)]);
+}
 
 bool WordTable::Holds(const Slot& slot, std::string_view word, std::uint32_t tag) const {
   if (slot.tag != tag || slot.length != word.size()) return false;
@@ -85,6 +100,7 @@ void WordTable::Insert(std::string_view word, std::uint64_t hash, std::int32_t v
   slot.length = static_cast<std::uint32_t>(word.size());
   slot.tag = tag;
   slot.value = value;
+  Mark(hash);
   if (word.size() <= kInlineBytes) {
     std::memcpy(slot.bytes, word.data(), word.size());
   } else {
@@ -95,9 +111,9 @@ void WordTable::Insert(std::string_view word, std::uint64_t hash, std::int32_t v
   ++used_;
 }
 
-std::int32_t WordTable::Find(std::string_view word) const {
+std::int32_t WordTable::Find(std::string_view word, std::uint64_t hash) const {
   if (word.empty()) return empty_word_value_;
-  const std::uint64_t hash = Hash(word);
+  if (!MayHold(hash)) return -1;
   const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = Home(hash); slots_[i].length != 0; i = (i + 1) & mask) {
@@ -109,11 +125,14 @@ std::int32_t WordTable::Find(std::string_view word) const {
 void WordTable::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  filter_.assign(slots_.size() / 4, 0);
   --shift_;
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.length == 0) continue;
-    std::size_t i = Home(Hash(WordOf(slot)));
+    const std::uint64_t hash = Hash(WordOf(slot));
+    Mark(hash);
+    std::size_t i = Home(hash);
     while (slots_[i].length != 0) i = (i + 1) & mask;
     slots_[i] = slot;
   }

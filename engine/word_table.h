@@ -1,6 +1,8 @@
 // WordTable: a flat open-addressing hash table from a word to the first value
 // stored for it. Words of up to 16 bytes (nearly all) live in their slot, so
 // a lookup usually touches one cache line; longer ones go to a side buffer.
+// A small Bloom filter in front answers most lookups of absent words (most
+// tokens of a text) from cache, without touching the table.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,8 @@ class WordTable {
   void Prefetch(std::uint64_t hash) const;
 
   // The value stored for the word, or -1.
-  std::int32_t Find(std::string_view word) const;
+  std::int32_t Find(std::string_view word) const { return Find(word, Hash(word)); }
+  std::int32_t Find(std::string_view word, std::uint64_t hash) const;
 
  private:
   static constexpr std::size_t kInlineBytes = 16;
@@ -39,9 +42,12 @@ class WordTable {
   std::string_view WordOf(const Slot& slot) const;
 
   std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+  bool MayHold(std::uint64_t hash) const;
+  void Mark(std::uint64_t hash);
   void Grow();
 
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> filter_;
   std::string long_words_;
   std::size_t used_ = 0;
   int shift_ = 0;

@@ -45,6 +45,26 @@ const std::string_view* DictionarySegment::FirstLineHolding(std::string_view wor
   return line < 0 ? nullptr : &lines_[static_cast<std::size_t>(line)];
 }
 
+void DictionarySegment::FirstLinesHolding(std::span<const std::string_view> words,
+                                          std::span<const std::string_view*> lines) const {
+  std::vector<int> found(words.size());
+  index_.FirstLinesHolding(words, found);
+  for (const int line : found) {
+    if (line >= 0) __builtin_prefetch(&lines_[static_cast<std::size_t>(line)]);
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (found[i] < 0 || lines[i] != nullptr) continue;
+    lines[i] = &lines_[static_cast<std::size_t>(found[i])];
+    __builtin_prefetch(lines[i]->data());
+  }
+}
+
+void DictionaryView::FirstLinesHolding(std::span<const std::string_view> words,
+                                       std::span<const std::string_view*> lines) const {
+  std::fill(lines.begin(), lines.end(), nullptr);
+  for (const auto& segment : segments_) segment->FirstLinesHolding(words, lines);
+}
+
 const std::string_view* DictionaryView::FirstLineHolding(std::string_view word) const {
   for (const auto& segment : segments_) {
     if (const std::string_view* line = segment->FirstLineHolding(word)) return line;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class DictionarySegment {
   const std::vector<std::string_view>& Lines() const { return lines_; }
   // The first line that contains "|" + word + "|", or nullptr.
   const std::string_view* FirstLineHolding(std::string_view word) const;
+  // The same for many words; a word already given a line keeps it.
+  void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
 
  private:
   std::string buffer_;
@@ -50,6 +53,8 @@ class DictionaryView {
 
   // The first line, in list order, that contains "|" + word + "|", or nullptr.
   const std::string_view* FirstLineHolding(std::string_view word) const;
+  // The same for many words at once, with their memory accesses overlapped.
+  void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
   std::vector<std::string> Lines() const;
   bool Empty() const;
 
