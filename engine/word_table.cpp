@@ -84,17 +84,18 @@ std::string_view WordTable::WordOf(const Slot& slot) const {
   return std::string_view(long_words_).substr(offset, slot.length);
 }
 
-void WordTable::Insert(std::string_view word, std::uint64_t hash, std::int32_t value) {
+bool WordTable::Insert(std::string_view word, std::uint64_t hash, std::int32_t value) {
   if (word.empty()) {
-    if (empty_word_value_ < 0) empty_word_value_ = value;
-    return;
+    const bool added = empty_word_value_ < 0;
+    if (added) empty_word_value_ = value;
+    return added;
   }
   if ((used_ + 1) * 3 > slots_.size() * 2) Grow();
   const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = Home(hash);
   for (; slots_[i].length != 0; i = (i + 1) & mask) {
-    if (Holds(slots_[i], word, tag)) return;
+    if (Holds(slots_[i], word, tag)) return false;
   }
   Slot& slot = slots_[i];
   slot.length = static_cast<std::uint32_t>(word.size());
@@ -109,6 +110,7 @@ void WordTable::Insert(std::string_view word, std::uint64_t hash, std::int32_t v
     long_words_.append(word);
   }
   ++used_;
+  return true;
 }
 
 std::int32_t WordTable::Find(std::string_view word, std::uint64_t hash) const {

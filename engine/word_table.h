@@ -18,9 +18,9 @@ class WordTable {
 
   static std::uint64_t Hash(std::string_view word);
 
-  // Keeps the value of the first insertion of a word.
-  void Insert(std::string_view word, std::int32_t value) { Insert(word, Hash(word), value); }
-  void Insert(std::string_view word, std::uint64_t hash, std::int32_t value);
+  // Keeps the value of the first insertion of a word; true when the word is new.
+  bool Insert(std::string_view word, std::int32_t value) { return Insert(word, Hash(word), value); }
+  bool Insert(std::string_view word, std::uint64_t hash, std::int32_t value);
   // Hints the processor to load the slot that Insert or Find will touch first.
   void Prefetch(std::uint64_t hash) const;
 

@@ -25,4 +25,10 @@ check "missing huge dictionary" "Не найден говнословарь! 1" 
 "$cli" rewrite --folder "$folder" --bogus </dev/null >/dev/null 2>&1
 check "unknown flag exit code" 1 $?
 
+printf 'a b c d\n' > "$folder/a.txt"
+printf 'a b c x' > "$folder/b.txt"
+check "stats output" "source: 9 (6), 4 words
+result: 7 (4), 4 words
+similarity: 33.33%" "$("$cli" stats "$folder/a.txt" "$folder/b.txt")"
+
 exit $((failures > 0))

@@ -1,47 +1,67 @@
 // slovomol-cli: the rewriting engine for scripts, tests and benchmarks.
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli_io.h"
-#include "errors.h"
 #include "rewrite_command.h"
+#include "stats_command.h"
 
 namespace {
+
+using namespace slovomol::cli;
+using Args = std::vector<std::string>;
 
 constexpr const char* kUsage =
     "usage: slovomol-cli COMMAND [ARGS]\n"
     "\n"
     "commands:\n"
-    "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n";
+    "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
+    "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n";
+
+struct Command {
+  const char* name;
+  const char* usage;
+  std::function<int(const Args&, Streams)> run;
+};
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"rewrite", kRewriteUsage,
+       [](const Args& args, Streams streams) {
+         const BuiltinLists lists;
+         return RunRewrite(args, streams, lists);
+       }},
+      {"stats", kStatsUsage, RunStats},
+  };
+  return commands;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace slovomol::cli;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const Args args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << kUsage;
     return args.empty() ? 1 : 0;
   }
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  const bool wants_help = !rest.empty() && (rest[0] == "--help" || rest[0] == "-h");
-  try {
-    if (args[0] == "rewrite") {
-      if (wants_help) {
-        std::cout << kRewriteUsage;
-        return 0;
-      }
-      const BuiltinLists lists;
-      return RunRewrite(rest, Streams{std::cin, std::cout, std::cerr}, lists);
+  const Args rest(args.begin() + 1, args.end());
+  for (const Command& command : Commands()) {
+    if (args[0] != command.name) continue;
+    if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+      std::cout << command.usage;
+      return 0;
     }
-    std::cerr << "unknown command '" << args[0] << "'\n" << kUsage;
-    return 1;
-  } catch (const UsageError& error) {
-    std::cerr << error.what() << "\n(see slovomol-cli " << args[0] << " --help)\n";
-    return 1;
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << "\n";
+    try {
+      return command.run(rest, Streams{std::cin, std::cout, std::cerr});
+    } catch (const UsageError& error) {
+      std::cerr << error.what() << "\n(see slovomol-cli " << command.name << " --help)\n";
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << "\n";
+    }
     return 1;
   }
+  std::cerr << "unknown command '" << args[0] << "'\n" << kUsage;
+  return 1;
 }

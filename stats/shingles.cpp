@@ -1,0 +1,134 @@
+#include "shingles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cp1251.h"
+#include "word_table.h"
+
+namespace slovomol {
+namespace {
+
+bool IsStripped(char c) {
+  switch (c) {
+    case ',': case '.': case ':': case ';': case '\'': case '"': case '\\': case '/': case '\r': case '\n':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(begin, end - begin);
+}
+
+// Calls visit with every shingle of the text, duplicates included.
+template <typename Visit>
+void ForEachShingle(std::string_view text, int n, Visit visit) {
+  // Lower-casing the whole text first is the same as lower-casing each piece.
+  const std::string stripped = LowerCase(StripPunctuation(text));
+  const std::vector<std::string_view> pieces = ShinglePieces(stripped);
+  const auto count = static_cast<int>(pieces.size());
+  std::string shingle;
+  for (int i = 0; i + n <= count; ++i) {
+    shingle.clear();
+    for (int j = 0; j < n; ++j) shingle.append(TrimmedView(pieces[static_cast<std::size_t>(i + j)])) += ' ';
+    visit(TrimmedView(shingle));
+  }
+}
+
+// Rounds a non-negative value to hundredths, half up, on its 18-significant-
+// digit decimal form, so that the decimal form decides and not the binary one.
+long long RoundToHundredths(double value) {
+  char form[64];
+  std::snprintf(form, sizeof form, "%.17e", value);
+  const char* exponent_mark = std::strchr(form, 'e');
+  std::string digits;  // d ddd..., the value being d.ddd... times 10^exponent
+  for (const char* c = form; c != exponent_mark; ++c) {
+    if (*c >= '0' && *c <= '9') digits += *c;
+  }
+  const int kept = std::atoi(exponent_mark + 1) + 3;  // digits down to the hundredths
+  long long hundredths = 0;
+  for (int i = 0; i < kept; ++i) {
+    hundredths = hundredths * 10 + (i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] - '0' : 0);
+  }
+  if (kept >= 0 && kept < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(kept)] >= '5') ++hundredths;
+  return hundredths;
+}
+
+// A text has at most one shingle per space.
+WordTable ShingleSet(std::string_view text) {
+  return WordTable(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')));
+}
+
+}  // namespace
+
+std::string StripPunctuation(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (!IsStripped(c)) out += c;
+  }
+  return out;
+}
+
+std::vector<std::string_view> ShinglePieces(std::string_view stripped) {
+  std::vector<std::string_view> pieces;
+  if (stripped.find(' ') == std::string_view::npos) {
+    pieces.push_back(std::string_view());
+    pieces.push_back(stripped);
+    return pieces;
+  }
+  std::size_t start = 0;
+  for (std::size_t space = stripped.find(' '); space != std::string_view::npos; space = stripped.find(' ', start)) {
+    pieces.push_back(stripped.substr(start, space - start));
+    start = space + 1;
+  }
+  pieces.push_back(stripped.substr(start));
+  return pieces;
+}
+
+std::vector<std::string> BuildShingles(std::string_view text, int n) {
+  std::vector<std::string> shingles;
+  WordTable seen = ShingleSet(text);
+  ForEachShingle(text, n, [&](std::string_view shingle) {
+    if (seen.Insert(shingle, 0)) shingles.emplace_back(shingle);
+  });
+  return shingles;
+}
+
+double ShingleSimilarity(std::string_view a, std::string_view b) {
+  WordTable of_a = ShingleSet(a);
+  long long count_a = 0;
+  ForEachShingle(a, kShingleLength, [&](std::string_view shingle) { count_a += of_a.Insert(shingle, 0); });
+  WordTable of_b = ShingleSet(b);
+  long long count_b = 0;
+  long long common = 0;
+  ForEachShingle(b, kShingleLength, [&](std::string_view shingle) {
+    if (of_b.Insert(shingle, 0)) {
+      ++count_b;
+      common += of_a.Find(shingle) >= 0;
+    }
+  });
+  const long long all = count_a + count_b - common;
+  if (all == 0) return 0.0;
+  return static_cast<double>(static_cast<long double>(common) / static_cast<long double>(all) * 100.0L);
+}
+
+std::string FormatSimilarity(double percent, char decimal_separator) {
+  const long long hundredths = RoundToHundredths(percent);
+  const long long fraction = hundredths % 100;
+  std::string text = std::to_string(hundredths / 100);
+  text += decimal_separator;
+  text += static_cast<char>('0' + fraction / 10);
+  text += static_cast<char>('0' + fraction % 10);
+  return text + "%";
+}
+
+}  // namespace slovomol

@@ -1,0 +1,52 @@
+#include "stats_command.h"
+
+#include <ostream>
+
+#include "cli_io.h"
+#include "shingles.h"
+#include "text_counts.h"
+
+namespace slovomol::cli {
+
+const char* const kStatsUsage =
+    "usage: slovomol-cli stats [--cp1251] SOURCE RESULT\n"
+    "\n"
+    "Prints the character and word counts of both files and their similarity\n"
+    "on three-word shingles, as the main window shows them:\n"
+    "  source: <characters> (<without spaces>), <words> words\n"
+    "  result: <characters> (<without spaces>), <words> words\n"
+    "  similarity: <percent>%\n"
+    "Line breaks count as CR LF, as the editors hand them over.\n"
+    "\n"
+    "  --cp1251   the files are Windows-1251 text instead of UTF-8\n";
+
+namespace {
+
+void PrintCounts(std::ostream& out, const char* name, const std::string& text) {
+  out << name << ": " << CharacterLabel(text) << ", " << WordLabel(text) << " words\n";
+}
+
+}  // namespace
+
+int RunStats(const std::vector<std::string>& args, Streams streams) {
+  bool cp1251 = false;
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (arg == "--cp1251") {
+      cp1251 = true;
+    } else if (arg.starts_with("--")) {
+      throw UsageError("unexpected argument '" + arg + "'");
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2) throw UsageError("stats takes two files");
+  const std::string source = WithCrLfLineBreaks(ReadSource(files[0], streams.in, cp1251));
+  const std::string result = WithCrLfLineBreaks(ReadSource(files[1], streams.in, cp1251));
+  PrintCounts(streams.out, "source", source);
+  PrintCounts(streams.out, "result", result);
+  streams.out << "similarity: " << FormatSimilarity(ShingleSimilarity(source, result), '.') << "\n";
+  return 0;
+}
+
+}  // namespace slovomol::cli
