@@ -27,4 +27,27 @@ std::string ReplaceEvery(std::string_view text, std::string_view find, std::stri
   return result;
 }
 
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string DescrambleHexText(std::string_view key, std::string_view scrambled) {
+  std::string result;
+  for (std::size_t i = 0; i < scrambled.size() / 2; ++i) {
+    const int high = HexDigit(scrambled[2 * i]);
+    const int low = HexDigit(scrambled[2 * i + 1]);
+    int value = high < 0 || low < 0 ? 32 : high * 16 + low;
+    if (!key.empty()) value ^= static_cast<unsigned char>(key[i % key.size()]);
+    result += static_cast<char>(value);
+  }
+  return result;
+}
+
 }  // namespace slovomol

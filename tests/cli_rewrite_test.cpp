@@ -29,7 +29,7 @@ class CliRewriteTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  BuiltinLists lists;
+  BuiltinDictionaries lists;
 };
 
 TEST_F(CliRewriteTest, ShownTextOrMarkedItems) {

@@ -30,7 +30,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"rewrite", kRewriteUsage,
        [](const Args& args, Streams streams) {
-         const BuiltinLists lists;
+         slovomol::BuiltinDictionaries lists;
+         slovomol::LoadBuiltinDictionaries(lists);
          return RunRewrite(args, streams, lists);
        }},
       {"stats", kStatsUsage, RunStats},

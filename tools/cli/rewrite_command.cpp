@@ -104,7 +104,7 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinLists& lists) {
+int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const RewriteArgs parsed = ParseArgs(args);
   const std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
   if (source.empty()) {

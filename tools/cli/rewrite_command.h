@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "string_list.h"
+#include "builtin_dictionaries.h"
 
 namespace slovomol::cli {
 
@@ -15,16 +15,9 @@ struct Streams {
   std::ostream& err;
 };
 
-// The lists that the program decodes from its built-in resources.
-struct BuiltinLists {
-  StringList synadj;
-  StringList adjectives;
-  StringList syngverbs;
-};
-
 extern const char* const kRewriteUsage;
 
 // Returns the exit code; messages go to err.
-int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinLists& lists);
+int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists);
 
 }  // namespace slovomol::cli

@@ -82,7 +82,7 @@ function shareAForm(words) {
 // The normal form of the most likely analysis of a word form.
 function normalForm(word) {
   const parses = Az.Morph(word);
-  return parses.length ? String(parses[0].normalize(true)) : word;
+  return parses.length ? String(parses[0].normalize()) : word;
 }
 
 module.exports = { init, lemmaOf, formsOf, possibleKeys, grammemes, shareAForm, normalForm };

@@ -1,0 +1,18 @@
+// Decodes the three built-in dictionaries at start-up.
+#pragma once
+
+#include "string_list.h"
+
+namespace slovomol {
+
+struct BuiltinDictionaries {
+  StringList synadj;
+  StringList adjectives;
+  StringList syngverbs;
+};
+
+// Decodes SYNADJ, ADJ and SYNGVERBS in that order. The first failure raises
+// its error; the lists not decoded by then stay empty.
+void LoadBuiltinDictionaries(BuiltinDictionaries& into);
+
+}  // namespace slovomol
