@@ -55,16 +55,18 @@ bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && t
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
+
 // The item after whose word the phrase's opening comma belongs: the nearest
-// one that is more than a lone blank delimiter. Null when there is none, when
-// it ends in another sign (the phrase is already set off) or when a comma
-// already stands there.
+// one that is more than a lone blank delimiter. Null when there is none, or
+// when it does not end in a word (a comma, a dash or another sign already
+// sets the phrase off).
 std::string* ItemBeforePhrase(exparr& items) {
   auto item = items.rbegin();
   while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
   if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return nullptr;
   const std::size_t word_end = item->find_last_not_of(kChangeMark, item->size() - 2);
-  if (word_end == std::string::npos || (*item)[word_end] == ',') return nullptr;
+  if (word_end == std::string::npos || !IsWordCharacter((*item)[word_end])) return nullptr;
   return &*item;
 }
 

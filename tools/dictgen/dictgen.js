@@ -6,6 +6,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const morph = require('./morphology');
 const { readThesaurus, synonymSets } = require('./thesaurus');
 const { toCp1251 } = require('./cp1251');
@@ -31,13 +32,15 @@ const STOPLIST = new Set(`
 
 // What a dictionary takes: the part of speech of the lemma and the lexical
 // grammemes that every member of a group must share.
-// Nouns are the riskiest (the words around them agree with their gender), so a
-// noun group is kept small and every member must list every other one.
+// Nouns are the riskiest (the words around them agree with their gender, and
+// a noun of another sense changes what the text says), so a noun group comes
+// from the first, main sense of its headword only, is kept small, and every
+// member must list every other one in its own main sense.
 const KINDS = {
   adjective: { pos: 'ADJF', target: 'SYNADJ', shared: [], maxGroup: MAX_GROUP, clique: false },
   adverb: { pos: 'ADVB', target: 'SYNADJ', shared: [], maxGroup: MAX_GROUP, clique: false },
   noun: { pos: 'NOUN', target: 'SYNADJ', shared: ['masc', 'femn', 'neut', 'Ms-f', 'anim', 'inan', 'Pltm', 'Sgtm'],
-          maxGroup: 4, clique: true },
+          maxGroup: 4, clique: true, mainSenseOnly: true },
   verb: { pos: 'INFN', target: 'SYNGVERBS', shared: ['perf', 'impf', 'tran', 'intr'], maxGroup: MAX_GROUP, clique: false },
 };
 
@@ -66,13 +69,15 @@ function analyse(words) {
 // sense that list the headword back and agree with it in kind and signature.
 function buildGroups(senses, synonyms, lemmas) {
   const groups = new Map();
+  const mainSense = (word) => new Set((senses.get(word) || [[]])[0]);
   for (const [head, headSenses] of senses) {
     const info = lemmas.get(head);
     if (!info) continue;
-    for (const sense of headSenses) {
-      const kind = KINDS[info.kind];
+    const kind = KINDS[info.kind];
+    const listed = kind.mainSenseOnly ? mainSense : (word) => synonyms.get(word) || new Set();
+    for (const sense of kind.mainSenseOnly ? headSenses.slice(0, 1) : headSenses) {
       const members = [head];
-      const listsBack = (word) => (other) => (synonyms.get(word) || new Set()).has(other) && (synonyms.get(other) || new Set()).has(word);
+      const listsBack = (word) => (other) => listed(word).has(other) && listed(other).has(word);
       for (const word of sense) {
         const other = lemmas.get(word);
         if (!other || other.kind !== info.kind || other.signature !== info.signature || members.includes(word)) continue;
@@ -88,11 +93,27 @@ function buildGroups(senses, synonyms, lemmas) {
   return [...groups.values()];
 }
 
+// The words that hunspell-ru does not know: the morphology makes some forms
+// that are not in use (short forms of relative adjectives and the like).
+function unknownToHunspell(words) {
+  const output = execFileSync('hunspell', ['-d', 'ru_RU', '-l'], { input: words.join('\n') + '\n', maxBuffer: 1 << 28 });
+  return new Set(output.toString().split('\n').filter(Boolean));
+}
+
+// Every form of every analysed lemma that hunspell-ru knows.
+function knownForms(lemmas) {
+  const forms = new Set();
+  for (const { lemma } of lemmas.values()) for (const form of morph.formsOf(lemma)) forms.add(form.word);
+  const unknown = unknownToHunspell([...forms]);
+  return new Set([...forms].filter((word) => !unknown.has(word)));
+}
+
 // One line per grammatical form, with the forms of every member in that form.
-function expandGroup(group, lemmas) {
+function expandGroup(group, lemmas, known) {
   const byKey = new Map();
   for (const member of group.members) {
     for (const form of morph.formsOf(lemmas.get(member).lemma)) {
+      if (!known.has(form.word)) continue;
       if (!byKey.has(form.key)) byKey.set(form.key, []);
       const words = byKey.get(form.key);
       if (!words.includes(form.word)) words.push(form.word);
@@ -110,12 +131,12 @@ function expandGroup(group, lemmas) {
 
 // Forms of qualitative adjectives that "очень" can stand before: full and
 // short forms, no comparatives or superlatives.
-function intensifiable(lemmas) {
+function intensifiable(lemmas, known) {
   const forms = new Set();
   for (const { lemma, kind } of lemmas.values()) {
     if (kind !== 'adjective' || !lemma.tag.Qual) continue;
     for (const form of morph.formsOf(lemma)) {
-      if (!['ADJF', 'ADJS'].includes(form.tag.POS) || form.tag.Supr) continue;
+      if (!['ADJF', 'ADJS'].includes(form.tag.POS) || !known.has(form.word)) continue;
       forms.add(form.word);
       forms.add(form.word.replace(/ё/g, 'е'));
     }
@@ -139,11 +160,12 @@ async function main() {
   const synonyms = synonymSets(senses);
   const lemmas = analyse(new Set([...senses.keys(), ...[...synonyms.values()].flatMap((s) => [...s])]));
   const groups = buildGroups(senses, synonyms, lemmas);
+  const known = knownForms(lemmas);
   const lines = { SYNADJ: [], SYNGVERBS: [] };
-  for (const group of groups) lines[KINDS[group.kind].target].push(...expandGroup(group, lemmas));
+  for (const group of groups) lines[KINDS[group.kind].target].push(...expandGroup(group, lemmas, known));
   write('synadj.txt', unique(lines.SYNADJ));
   write('syngverbs.txt', unique(lines.SYNGVERBS));
-  write('adj.txt', intensifiable(lemmas));
+  write('adj.txt', intensifiable(lemmas, known));
   const counts = {};
   for (const group of groups) counts[group.kind] = (counts[group.kind] || 0) + 1;
   console.log('groups by kind:', JSON.stringify(counts));

@@ -1,0 +1,68 @@
+#!/usr/bin/env node
+// Measures a rewrite: node measure.js SOURCE.txt MARKED.txt, where MARKED is
+// the output of `slovomol-cli rewrite --marked` for SOURCE. Reports the share
+// of words replaced, replacements whose form does not agree with the word
+// they replaced, words unknown to hunspell-ru, and intensifiers put in.
+'use strict';
+
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const morph = require('./morphology');
+
+const DELIMITERS = new Set(['.', '(', ')', ' ', '"', ',', '\t', '\n', '\v', '\f', '\r']);
+const WORD = /[а-яё]/i;
+
+// Pairs every changed word of the marked text with the source token it replaced.
+function changes(source, marked) {
+  const pairs = [];
+  let i = 0;
+  let j = 0;
+  while (i < source.length && j < marked.length) {
+    if (marked[j] === '|') {
+      const end = marked.indexOf('|', j + 1);
+      let k = i;
+      while (k < source.length && !DELIMITERS.has(source[k])) k++;
+      pairs.push({ token: source.slice(i, k), text: marked.slice(j + 1, end) });
+      i = k;
+      j = end + 1;
+    } else if (source[i] === marked[j]) {
+      i++;
+      j++;
+    } else if (marked[j] === ',') {
+      j++;  // the comma set before a parenthetical intensifier
+    } else {
+      throw new Error(`texts part at ${i}: ${JSON.stringify(source.slice(i, i + 20))}`);
+    }
+  }
+  return pairs;
+}
+
+function unknownToHunspell(words) {
+  const output = execFileSync('hunspell', ['-d', 'ru_RU', '-l'], { input: words.join('\n') + '\n' }).toString();
+  return new Set(output.split('\n').filter(Boolean));
+}
+
+async function main() {
+  await morph.init();
+  const source = fs.readFileSync(process.argv[2], 'utf8');
+  const marked = fs.readFileSync(process.argv[3], 'utf8');
+  const words = source.split(/[\s.(),"]+/).filter((w) => WORD.test(w)).length;
+  const pairs = changes(source, marked);
+  const replaced = pairs.filter((p) => p.text.split(' ').pop().toLowerCase() !== p.token.toLowerCase());
+  const intensified = pairs.filter((p) => p.text.includes(' '));
+  const disagreeing = replaced.filter((p) => {
+    const word = p.text.split(' ').pop().toLowerCase();
+    return !morph.shareAForm([p.token.toLowerCase(), word]);
+  });
+  const written = [...new Set(pairs.flatMap((p) => p.text.split(/[ ,]+/).filter((w) => WORD.test(w))))];
+  const unknown = unknownToHunspell(written);
+  console.log(`words: ${words}`);
+  console.log(`replaced: ${replaced.length} (${(100 * replaced.length / words).toFixed(1)}%)`);
+  console.log(`intensifiers: ${intensified.length}`);
+  console.log(`replacements not agreeing with the replaced word: ${disagreeing.length}`);
+  for (const p of disagreeing.slice(0, 10)) console.log(`  ${p.token} -> ${p.text}`);
+  console.log(`distinct written words unknown to hunspell-ru: ${unknown.size} of ${written.length}`);
+  for (const w of [...unknown].slice(0, 20)) console.log(`  ${w}`);
+}
+
+main();
