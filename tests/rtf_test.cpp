@@ -1,0 +1,97 @@
+// RTF: our own files load back with their bold words, word-processor files
+// load with their styles and Cyrillic text, broken files never crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "rtf_reader.h"
+#include "rtf_writer.h"
+#include "string_list.h"
+#include "test_support.h"
+
+namespace slovomol {
+namespace {
+
+using test::U;
+using test::W;
+
+const CharacterStyle kPlain{};
+const CharacterStyle kBold{true, false, false};
+
+StyledText Read(const std::string& rtf) {
+  const auto runs = ReadRtf(rtf);
+  EXPECT_TRUE(runs.has_value());
+  return runs.value_or(StyledText{});
+}
+
+TEST(Rtf, WrittenTextReadsBackWithItsStyles) {
+  const StyledText runs = {
+      {W("Красивый "), kPlain},
+      {W("прекрасный дом"), kBold},
+      {W(", {скобки} и \\ черта\r\nвторая\tстрока "), kPlain},
+      {W("ещё"), CharacterStyle{true, true, true}},
+  };
+  const std::string rtf = WriteRtf(runs);
+  EXPECT_TRUE(LooksLikeRtf(rtf));
+  EXPECT_EQ(Read(rtf), runs);
+  EXPECT_EQ(Read(WriteRtf({})), StyledText{});
+}
+
+TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
+  struct Case {
+    std::string rtf;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'ca\\'f2\\'ee}", W("Кто")},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}\\f1\\'e4\\f0\\'e4}", W("д") + "?"},
+      {"{\\rtf1\\uc1\\u1044?\\u1086\\'3f\\u-3913?x}", W("До?x")},
+      {"{\\rtf1\\uc0\\u1044\\u1072}", W("Да")},
+      {"{\\rtf1 a{\\*\\unknown hidden}{\\info{\\title T}}{\\colortbl;\\red0;}b\\par c\\line d\\tab e}", "ab\r\nc\r\nd\te"},
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", "link\x97\xA0-"},
+      {"{\\rtf1 one\\par two\\par}", "one\r\ntwo"},
+      {"{\\rtf1 \\bin3 {}}x}", "x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(U(PlainText(Read(c.rtf))), U(c.text)) << c.rtf;
+}
+
+TEST(Rtf, NotRtfAndBrokenRtf) {
+  EXPECT_FALSE(ReadRtf("plain text").has_value());
+  EXPECT_FALSE(ReadRtf(" {\\rtf1 x}").has_value());
+  EXPECT_EQ(PlainText(Read("{\\rtf1 abc{\\b bold")), "abcbold");
+  EXPECT_EQ(PlainText(Read("{\\rtf1 a}}}}b")), "a");
+  EXPECT_EQ(PlainText(Read("{\\rtf1 \\'4")), "");
+  EXPECT_EQ(PlainText(Read("{\\rtf1 \\u")), "");
+  // Random damage to a real document never crashes the reader.
+  const std::string rtf = WriteRtf({{W("Текст с {фигурными} скобками"), kBold}, {"\r\nmore", kPlain}});
+  std::mt19937 rng(5);
+  for (int round = 0; round < 2000; ++round) {
+    std::string damaged = rtf.substr(0, rng() % rtf.size() + 1);
+    for (int k = 0; k < 3; ++k) damaged[rng() % damaged.size()] = static_cast<char>(rng() % 256);
+    ReadRtf("{\\rtf" + damaged);
+  }
+}
+
+// Files written by LibreOffice Writer, kept as fixtures.
+TEST(Rtf, WordProcessorFiles) {
+  const std::filesystem::path folder = std::filesystem::path(SLOVOMOL_TEST_DATA) / "rtf";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".rtf") continue;
+    const StyledText runs = Read(ReadFileBytes(entry.path()));
+    std::string bold, italic, underline;
+    for (const StyledRun& run : runs) {
+      if (run.style.bold) bold += run.text;
+      if (run.style.italic) italic += run.text;
+      if (run.style.underline) underline += run.text;
+    }
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(U(PlainText(runs)), "Обычный текст, жирное слово, курсив и подчёркнутое.\r\nВторая строка: ёж.");
+    EXPECT_EQ(U(bold), "жирное слово");
+    EXPECT_EQ(U(italic), "курсив");
+    EXPECT_EQ(U(underline), "подчёркнутое");
+  }
+}
+
+}  // namespace
+}  // namespace slovomol

@@ -1,0 +1,19 @@
+// Reads RTF into styled Windows-1251 text: the text of the document body with
+// bold, italic and underline, "\'hh" bytes decoded in the code page of their
+// font, "\uN" characters, and every destination that holds no body text
+// skipped. Malformed or truncated RTF is read as far as it goes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "styled_text.h"
+
+namespace slovomol {
+
+bool LooksLikeRtf(std::string_view bytes);
+
+// Null when the bytes are not RTF at all.
+std::optional<StyledText> ReadRtf(std::string_view bytes);
+
+}  // namespace slovomol

@@ -1,0 +1,30 @@
+// Text with character styles, as the editors hold it and RTF files carry it.
+// The text is Windows-1251; paragraphs are separated by CR LF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace slovomol {
+
+struct CharacterStyle {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool operator==(const CharacterStyle&) const = default;
+};
+
+struct StyledRun {
+  std::string text;
+  CharacterStyle style;
+  bool operator==(const StyledRun&) const = default;
+};
+
+using StyledText = std::vector<StyledRun>;
+
+// Appends text in a style, joining it to the last run when the style is the same.
+void AppendRun(StyledText& runs, std::string_view text, CharacterStyle style);
+
+std::string PlainText(const StyledText& runs);
+
+}  // namespace slovomol
