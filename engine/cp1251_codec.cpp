@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 
 namespace slovomol {
 namespace {
@@ -19,13 +18,13 @@ constexpr char16_t kUpperHalf[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-const std::unordered_map<char32_t, char>& ReverseTable() {
+// The Windows-1251 byte of every code point of the Basic Multilingual Plane.
+const std::array<char, 0x10000>& ReverseTable() {
   static const auto table = [] {
-    std::unordered_map<char32_t, char> map;
-    for (int b = 0x80; b < 0x100; ++b) {
-      map.emplace(Cp1251ToCodePoint(static_cast<char>(b)), static_cast<char>(b));
-    }
-    return map;
+    std::array<char, 0x10000> bytes;
+    bytes.fill('?');
+    for (int b = 0; b < 0x100; ++b) bytes[Cp1251ToCodePoint(static_cast<char>(b))] = static_cast<char>(b);
+    return bytes;
   }();
   return table;
 }
@@ -84,9 +83,7 @@ char32_t Cp1251ToCodePoint(char c) {
 
 char CodePointToCp1251(char32_t code_point) {
   if (code_point < 0x80) return static_cast<char>(code_point);
-  const auto& table = ReverseTable();
-  const auto it = table.find(code_point);
-  return it == table.end() ? '?' : it->second;
+  return code_point < 0x10000 ? ReverseTable()[code_point] : '?';
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "rtf_reader.h"
 #include "rtf_writer.h"
+#include "source_file.h"
 #include "string_list.h"
 #include "test_support.h"
 
@@ -91,6 +92,22 @@ TEST(Rtf, WordProcessorFiles) {
     EXPECT_EQ(U(italic), "курсив");
     EXPECT_EQ(U(underline), "подчёркнутое");
   }
+}
+
+TEST(SourceFile, PlainTextInEitherEncodingWithAnyLineBreaks) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Дом\nкот\n", W("Дом\r\nкот")},
+      {"\xEF\xBB\xBFДом\r\nкот", W("Дом\r\nкот")},
+      {W("Дом\rкот"), W("Дом\r\nкот")},
+      {"plain ascii\n\nend", "plain ascii\r\n\r\nend"},
+      {"Дом \xFF", W("Дом") + " " + W("я")},  // not valid UTF-8, so Windows-1251
+  };
+  for (const Case& c : cases) EXPECT_EQ(U(PlainText(DecodeSourceFile(c.bytes))), U(c.text)) << c.bytes;
+  EXPECT_EQ(DecodeSourceFile(WriteRtf({{"x", kBold}})), (StyledText{{"x", kBold}}));
 }
 
 }  // namespace
