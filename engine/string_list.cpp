@@ -47,6 +47,18 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    throw FileOpenError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    throw FileOpenError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
+  }
+}
+
 void StringList::Changed() {
   ++version_;
   lookup_.reset();
@@ -98,15 +110,7 @@ void StringList::LoadFromText(std::string_view text) {
 void StringList::SaveToFile(const std::filesystem::path& path) const {
   std::string bytes;
   for (const std::string& line : lines_) bytes.append(line).append("\r\n");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    throw FileOpenError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
-  }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    throw FileOpenError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
-  }
+  WriteFileBytes(path, bytes);
 }
 
 void StringList::Sort() {

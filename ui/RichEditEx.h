@@ -1,0 +1,39 @@
+// TRichEditEx: the editor control of both text fields. It hands its text to
+// the rest of the program as Windows-1251 with CR LF line breaks, shows
+// styled text, and turns every typed or pasted character that has no
+// Windows-1251 form into "?", so that the user sees what will be processed.
+#pragma once
+
+#include <QTextEdit>
+#include <string>
+
+#include "result_assembly.h"
+#include "styled_text.h"
+
+namespace slovomol {
+
+class TRichEditEx : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TRichEditEx(QWidget* parent = nullptr);
+
+  // The whole text, Windows-1251, each paragraph break as CR LF.
+  std::string Text() const;
+  StyledText Content() const;
+
+  void SetContent(const StyledText& runs);
+  void SetText(std::string_view text);
+  // The result of a rewrite, its changed words in bold.
+  void SetResult(const AssembledResult& result);
+
+  // The selected text, Windows-1251 with CR LF line breaks.
+  std::string SelectedText() const;
+
+ private:
+  void ReplaceUnknownCharacters(int position, int added);
+
+  bool replacing_ = false;
+};
+
+}  // namespace slovomol

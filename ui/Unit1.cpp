@@ -1,0 +1,358 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+#include "RichEditEx.h"
+#include "Unit2.h"
+#include "cp1251.h"
+#include "intensifiers.h"
+#include "message_boxes.h"
+#include "result_assembly.h"
+#include "rewriter.h"
+#include "rtf_writer.h"
+#include "shingles.h"
+#include "slovomol_settings.h"
+#include "source_file.h"
+#include "text_conversion.h"
+#include "text_counts.h"
+#include "ui_style.h"
+
+namespace slovomol {
+namespace {
+
+const QSize kDesignSize(772, 571);
+const QString kSpacesHint = QStringLiteral("В скобках количество без пробелов");
+const QString kShingleHint = QStringLiteral("Уникальность по шинглам, длина шингла = 3 слова");
+
+template <typename Control>
+Control* Make(QWidget* parent, const char* name, const QString& text = QString()) {
+  auto* control = new Control(text, parent);
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  QLabel* label = Make<QLabel>(parent, name, text);
+  label->setGeometry(geometry);
+  label->setAlignment(alignment);
+  return label;
+}
+
+// A label that is sized to its text, wherever the font is wider than designed.
+QLabel* MakeSizedLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
+  QLabel* label = Make<QLabel>(parent, name, text);
+  label->move(position);
+  label->adjustSize();
+  return label;
+}
+
+QRect SizedToText(QWidget* control, QRect design) {
+  return QRect(design.topLeft(), QSize(std::max(design.width(), control->sizeHint().width()), design.height()));
+}
+
+void SetBold(QWidget* control) {
+  QFont font = control->font();
+  font.setBold(true);
+  control->setFont(font);
+}
+
+void SetHint(QWidget* control, const QString& hint) {
+  control->setToolTip(hint);
+  control->setToolTipDuration(kHintHidePauseMs);
+}
+
+// Shows a window without making it modal and brings it to the front.
+void ShowAndRaise(QWidget* window) {
+  if (window == nullptr) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// Resets a flag when the handler ends, however it ends.
+class FlagGuard {
+ public:
+  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagGuard() { flag_ = false; }
+  FlagGuard(const FlagGuard&) = delete;
+  FlagGuard& operator=(const FlagGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
+    : program_folder_(std::move(program_folder)),
+      dialogs_(dialogs),
+      layout_(kDesignSize),
+      dictionary_(lists_.synadj, lists_.syngverbs, program_folder_) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kApplicationTitle);
+  setFont(WindowFont());
+  setStyleSheet(FlatControlsStyleSheet());
+  resize(kDesignSize);
+  setMinimumSize(kMinimumClientSize);
+  BuildLayout();
+  WireHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLayout() {
+  QLabel* Label1 = Make<QLabel>(this, "Label1", QStringLiteral("Оригинал:"));
+  layout_.Add(Label1, SizedToText(Label1, QRect(8, 8, 52, 13)));
+  QLabel* Label3 = Make<QLabel>(this, "Label3", QStringLiteral("Жалкое подобие читаемого текста:"));
+  layout_.Add(Label3, SizedToText(Label3, QRect(8, 216, 182, 13)));
+  QLabel* Label4 = Make<QLabel>(this, "Label4", QStringLiteral("Тинник © 2026"));
+  SetBold(Label4);
+  Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout_.Add(Label4, QRect(655, 8, 108, 13), kTop | kRight);
+  Label2_ = Make<QLabel>(this, "Label2", QStringLiteral("Клепаем-с!"));
+  SetBold(Label2_);
+  Label2_->setAlignment(Qt::AlignCenter);
+  Label2_->hide();
+  layout_.Add(Label2_, QRect(667, 547, 103, 13), kRight | kBottom);
+
+  rich1_ = new TRichEditEx(this);
+  rich1_->setObjectName(QStringLiteral("rich1"));
+  layout_.Add(rich1_, QRect(8, 24, 757, 169), kLeft | kTop | kRight);
+  FlatButton1_ = Make<QPushButton>(this, "FlatButton1", QStringLiteral("Наклепать!"));
+  layout_.Add(FlatButton1_, QRect(667, 422, 97, 25), kRight | kBottom);
+  rich2_ = new TRichEditEx(this);
+  rich2_->setObjectName(QStringLiteral("rich2"));
+  layout_.Add(rich2_, QRect(8, 232, 757, 174), kLeft | kTop | kRight | kBottom);
+  FlatButton2_ = Make<QPushButton>(this, "FlatButton2", QStringLiteral("Грузануть файл оригинала"));
+  layout_.Add(FlatButton2_, QRect(435, 200, 161, 25), kTop | kRight);
+  FlatButton3_ = Make<QPushButton>(this, "FlatButton3", QStringLiteral("Слить результат в файл"));
+  layout_.Add(FlatButton3_, QRect(603, 200, 161, 25), kTop | kRight);
+  layout_.Add(Make<QPushButton>(this, "FlatButton4", QStringLiteral("Бред!")), QRect(667, 518, 97, 25),
+              kRight | kBottom);
+
+  syncount_ = Make<QGroupBox>(this, "syncount", QStringLiteral("Синонимы"));
+  syncountItems_ = new QButtonGroup(syncount_);
+  const QString items[] = {QStringLiteral("Мало вариантов"), QStringLiteral("Много вариантов"),
+                           QStringLiteral("ГОВНОСЛОВАРЬ")};
+  for (int item = 0; item < 3; ++item) {
+    auto* button = new QRadioButton(items[item], syncount_);
+    button->setObjectName(QStringLiteral("syncount%1").arg(item));
+    button->setGeometry(8, 22 + item * 40, 115, 17);
+    syncountItems_->addButton(button, item);
+  }
+  syncountItems_->button(0)->setChecked(true);
+  layout_.Add(syncount_, QRect(312, 417, 129, 144), kLeft | kBottom);
+
+  FlatButton5_ = Make<QPushButton>(this, "FlatButton5", QStringLiteral("Многоклад..."));
+  layout_.Add(FlatButton5_, QRect(667, 454, 97, 25), kRight | kBottom);
+  BuildStatistics();
+  BuildOptionBoxes();
+  FlatButton6_ = Make<QPushButton>(this, "FlatButton6", QStringLiteral("Свои синонимы"));
+  layout_.Add(FlatButton6_, QRect(667, 486, 97, 25), kRight | kBottom);
+}
+
+void TForm1::BuildStatistics() {
+  auto* box = Make<QGroupBox>(this, "GroupBox1", QStringLiteral("Статы"));
+  layout_.Add(box, QRect(448, 417, 209, 145), kLeft | kBottom);
+  for (QLabel* heading : {MakeLabel(box, "Label5", QStringLiteral("Оригинал"), QRect(54, 14, 73, 13), Qt::AlignCenter),
+                          MakeLabel(box, "Label6", QStringLiteral("Результат"), QRect(128, 16, 73, 13), Qt::AlignCenter)}) {
+    QFont font = heading->font();
+    font.setUnderline(true);
+    heading->setFont(font);
+  }
+  SetHint(MakeSizedLabel(box, "Label7", QStringLiteral("Симв."), QPoint(8, 32)), kSpacesHint);
+  MakeSizedLabel(box, "Label8", QStringLiteral("Слов"), QPoint(8, 72));
+  SetHint(MakeSizedLabel(box, "Label9", QStringLiteral("Схожесть"), QPoint(8, 112)), kShingleHint);
+  ltro_ = MakeLabel(box, "ltro", QStringLiteral("0 (0)"), QRect(54, 32, 73, 13), Qt::AlignCenter);
+  wordo_ = MakeLabel(box, "wordo", QStringLiteral("0"), QRect(56, 72, 73, 13), Qt::AlignCenter);
+  ltrr_ = MakeLabel(box, "ltrr", QStringLiteral("0 (0)"), QRect(128, 32, 73, 13), Qt::AlignCenter);
+  wordr_ = MakeLabel(box, "wordr", QStringLiteral("0"), QRect(128, 72, 73, 13), Qt::AlignCenter);
+  diff_ = MakeLabel(box, "diff", QStringLiteral("?"), QRect(80, 112, 97, 13), Qt::AlignCenter);
+  SetHint(ltro_, kSpacesHint);
+  SetHint(ltrr_, kSpacesHint);
+  SetHint(diff_, kShingleHint);
+}
+
+void TForm1::BuildOptionBoxes() {
+  auto* box = Make<QGroupBox>(this, "GroupBox2", QStringLiteral("Как будем клепать?"));
+  layout_.Add(box, QRect(8, 417, 297, 145), kLeft | kBottom);
+  Label12_ = MakeSizedLabel(box, "Label12", QStringLiteral("Синонимайз"), QPoint(8, 48));
+  auto check = [box](const char* name, const QString& text, QRect geometry, bool checked) {
+    QCheckBox* check_box = Make<QCheckBox>(box, name, text);
+    check_box->setGeometry(SizedToText(check_box, geometry));
+    check_box->setChecked(checked);
+    return check_box;
+  };
+  adjcheck_ = check("adjcheck", QStringLiteral("Добавление наречий к прилагательным"), QRect(16, 24, 249, 17), false);
+  synadj_ = check("synadj", QStringLiteral("прилагательных и наречий + немного сущ. :-)"), QRect(16, 70, 265, 17), true);
+  syngverb_ = check("syngverb", QStringLiteral("глаголов (ахтунг, с ними реально говноконтент!)"), QRect(16, 92, 265, 17),
+                    false);
+  synuser_ = check("synuser", QStringLiteral("пользовательский словарь"), QRect(16, 116, 185, 17), false);
+  govno_ = MakeLabel(box, "govno", QString(), QRect(8, 24, 281, 113), Qt::AlignHCenter | Qt::AlignTop);
+  govno_->setFont(BannerFont());
+  govno_->setStyleSheet(QStringLiteral("color: rgb(249, 0, 0); background: palette(button);"));
+  govno_->setAutoFillBackground(true);
+  govno_->hide();
+  govno_->raise();
+}
+
+void TForm1::WireHandlers() {
+  connect(FlatButton1_, &QPushButton::clicked, this, &TForm1::FlatButton1Click);
+  connect(FlatButton2_, &QPushButton::clicked, this, &TForm1::FlatButton2Click);
+  connect(FlatButton3_, &QPushButton::clicked, this, &TForm1::FlatButton3Click);
+  connect(FlatButton5_, &QPushButton::clicked, this, &TForm1::FlatButton5Click);
+  connect(FlatButton6_, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
+  connect(syncountItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) syncountClick();
+  });
+  connect(rich1_, &QTextEdit::textChanged, this, &TForm1::rich1Change);
+  connect(rich2_, &QTextEdit::textChanged, this, &TForm1::rich2Change);
+  QWidget::setTabOrder(rich1_, FlatButton1_);
+  QWidget::setTabOrder(FlatButton1_, rich2_);
+  QWidget::setTabOrder(rich2_, FlatButton2_);
+  QWidget::setTabOrder(FlatButton2_, FlatButton3_);
+}
+
+void TForm1::FormCreate() {
+  splash_ = std::make_unique<TForm2>();
+  splash_->show();
+  QCoreApplication::processEvents();
+  InstallHintTimings();
+  intensifiers_ = BuildIntensifierList();
+  try {
+    LoadBuiltinDictionaries(lists_);
+  } catch (const std::exception& error) {
+    // The lists not decoded stay empty: rewrites still run, with fewer synonyms.
+    splash_->hide();
+    ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
+  }
+  splash_->hide();
+}
+
+void TForm1::AttachWindows(QWidget* batch_window, QWidget* dictionary_editor) {
+  batch_window_ = batch_window;
+  dictionary_editor_ = dictionary_editor;
+}
+
+RewriteOptions TForm1::Current() const {
+  return RewriteOptions{syncountItems_->checkedId(), adjcheck_->isChecked(), synadj_->isChecked(),
+                        syngverb_->isChecked(), synuser_->isChecked()};
+}
+
+void TForm1::FlatButton1Click() {
+  // A press while a rewrite pauses for the message loop would only be
+  // overwritten by the running rewrite's result, so it is not started.
+  if (rewriting_) return;
+  RunHandler(this, [this] {
+    const std::string source = Trim(rich1_->Text());
+    if (source != rich1_->Text()) rich1_->SetText(source);
+    if (source.empty()) {
+      ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+      return;
+    }
+    const FlagGuard running(rewriting_);
+    Label2_->show();
+    QCoreApplication::processEvents();
+    Rewriter rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
+                      [] { QCoreApplication::processEvents(); }};
+    try {
+      const exparr items = SynonymizeText(source, kDelimiters, rewriter);
+      rich2_->SetResult(AssembleResult(items));
+    } catch (...) {
+      Label2_->hide();
+      throw;
+    }
+    Label2_->hide();
+  });
+}
+
+void TForm1::FlatButton2Click() {
+  RunHandler(this, [this] {
+    if (const auto file = dialogs_.OpenSource(this)) rich1_->SetContent(LoadSourceFile(PathOf(*file)));
+  });
+}
+
+void TForm1::FlatButton3Click() {
+  RunHandler(this, [this] {
+    if (const auto file = dialogs_.SaveResult(this)) WriteFileBytes(PathOf(*file), WriteRtf(rich2_->Content()));
+  });
+}
+
+void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_); }
+
+void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_); }
+
+void TForm1::syncountClick() {
+  RunHandler(this, [this] { ChangeSynonymMode(); });
+}
+
+void TForm1::ChangeSynonymMode() {
+  SetModeControlsEnabled(true);
+  govno_->hide();
+  const int mode = syncountItems_->checkedId();
+  if (mode != kHugeDictionary) {
+    dictionary_.ChangeMode(mode);
+    return;
+  }
+  auto fall_back = [this] {
+    syncountItems_->button(kFewVariants)->setChecked(true);
+    ShowMessage(this, QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ") +
+                          QString::fromUtf8(kHugeDictionaryUrl) + QStringLiteral(" и распакуйте в папку с Словомолом"));
+  };
+  if (!FileExists(program_folder_ / kHugeDictionaryFile)) return fall_back();
+  SetModeControlsEnabled(false);
+  if (!dictionary_.ChangeMode(kHugeDictionary)) return fall_back();
+  govno_->setText(QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
+  govno_->show();
+}
+
+void TForm1::SetModeControlsEnabled(bool enabled) {
+  for (QWidget* control : std::initializer_list<QWidget*>{adjcheck_, Label12_, synadj_, syngverb_}) {
+    control->setEnabled(enabled);
+  }
+}
+
+void TForm1::rich1Change() {
+  source_text_ = rich1_->Text();
+  ltro_->setText(QString::fromStdString(CharacterLabel(source_text_)));
+  wordo_->setText(QString::fromStdString(WordLabel(source_text_)));
+  RefreshSimilarity();
+}
+
+void TForm1::rich2Change() {
+  result_text_ = rich2_->Text();
+  ltrr_->setText(QString::fromStdString(CharacterLabel(result_text_)));
+  wordr_->setText(QString::fromStdString(WordLabel(result_text_)));
+  RefreshSimilarity();
+}
+
+void TForm1::RefreshSimilarity() {
+  const QString separator = QLocale::system().decimalPoint();
+  const char decimal = separator.isEmpty() ? '.' : ToCp1251(separator).front();
+  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_text_, result_text_), decimal)));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layout_.Apply(event->size());
+  rich1_->viewport()->repaint();
+  rich2_->viewport()->repaint();
+}
+
+}  // namespace slovomol

@@ -1,0 +1,104 @@
+// TForm1: the main window. The source text goes into rich1, "Наклепать!"
+// rewrites it into rich2 with the changed words in bold, and the statistics
+// of both texts stand beside the rewrite options.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "anchor_layout.h"
+#include "builtin_dictionaries.h"
+#include "file_dialogs.h"
+#include "random_source.h"
+#include "rewrite_options.h"
+#include "working_dictionary.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace slovomol {
+
+class TForm2;
+class TRichEditEx;
+
+class TForm1 : public QWidget, public OptionSource {
+  Q_OBJECT
+
+ public:
+  // The program folder holds user.txt and bigfuckdic.txt.
+  TForm1(std::filesystem::path program_folder, FileDialogs& dialogs);
+  ~TForm1() override;
+
+  // The creation work: splash, hint timings, word lists, built-in dictionaries.
+  void FormCreate();
+  // The batch window and the user-dictionary editor, which "Многоклад..." and
+  // "Свои синонимы" show.
+  void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
+
+  RewriteOptions Current() const override;
+
+  void FlatButton1Click();
+  void FlatButton2Click();
+  void FlatButton3Click();
+  void FlatButton5Click();
+  void FlatButton6Click();
+  void syncountClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildOptionBoxes();
+  void BuildStatistics();
+  void WireHandlers();
+  void ChangeSynonymMode();
+  void SetModeControlsEnabled(bool enabled);
+  void rich1Change();
+  void rich2Change();
+  void RefreshSimilarity();
+
+  std::filesystem::path program_folder_;
+  FileDialogs& dialogs_;
+  AnchorLayout layout_;
+
+  TRichEditEx* rich1_ = nullptr;
+  TRichEditEx* rich2_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QLabel* Label12_ = nullptr;
+  QLabel* govno_ = nullptr;
+  QLabel* ltro_ = nullptr;
+  QLabel* wordo_ = nullptr;
+  QLabel* ltrr_ = nullptr;
+  QLabel* wordr_ = nullptr;
+  QLabel* diff_ = nullptr;
+  QPushButton* FlatButton1_ = nullptr;
+  QPushButton* FlatButton2_ = nullptr;
+  QPushButton* FlatButton3_ = nullptr;
+  QPushButton* FlatButton5_ = nullptr;
+  QPushButton* FlatButton6_ = nullptr;
+  QWidget* batch_window_ = nullptr;
+  QWidget* dictionary_editor_ = nullptr;
+  QGroupBox* syncount_ = nullptr;
+  QButtonGroup* syncountItems_ = nullptr;
+  QCheckBox* adjcheck_ = nullptr;
+  QCheckBox* synadj_ = nullptr;
+  QCheckBox* syngverb_ = nullptr;
+  QCheckBox* synuser_ = nullptr;
+  std::unique_ptr<TForm2> splash_;
+
+  StringList intensifiers_;
+  BuiltinDictionaries lists_;
+  WorkingDictionary dictionary_;
+  RandomGenerator random_;
+  // The statistics read both texts on every change; each is kept as last read.
+  std::string source_text_;
+  std::string result_text_;
+  bool rewriting_ = false;
+};
+
+}  // namespace slovomol

@@ -1,0 +1,15 @@
+// SlovomolApplication: the Qt application; an error that escapes an event
+// handler is shown in the standard error box and the program goes on.
+#pragma once
+
+#include <QApplication>
+
+namespace slovomol {
+
+class SlovomolApplication : public QApplication {
+ public:
+  SlovomolApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace slovomol

@@ -1,0 +1,28 @@
+// The file-open and file-save dialogs of the main window, replaceable so that
+// tests can answer them without a person.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace slovomol {
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen file, or nothing when the user cancels.
+  virtual std::optional<QString> OpenSource(QWidget* parent) = 0;
+  virtual std::optional<QString> SaveResult(QWidget* parent) = 0;
+};
+
+// `od` and `sd`: one filter "Нули и единички" (*.*); saving proposes "out.txt"
+// and replaces an existing file without a question.
+class QtFileDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenSource(QWidget* parent) override;
+  std::optional<QString> SaveResult(QWidget* parent) override;
+};
+
+}  // namespace slovomol

@@ -1,0 +1,24 @@
+// The looks shared by the windows: fonts, flat controls, hint timings.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace slovomol {
+
+inline constexpr int kHintHidePauseMs = 10000;
+
+// The smallest client area: the outer 780 x 445 less a common frame.
+inline const QSize kMinimumClientSize(772, 411);
+
+// "MS Sans Serif" 11 pixels high, or the nearest sans font of that size.
+QFont WindowFont();
+// The huge-dictionary banner: "Arial", bold, 21 pixels high.
+QFont BannerFont();
+QString FlatControlsStyleSheet();
+
+// Hints show without delay and stay 10 seconds, in every window.
+void InstallHintTimings();
+
+}  // namespace slovomol
