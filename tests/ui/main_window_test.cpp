@@ -1,0 +1,260 @@
+// The main window as a user meets it: rewrite with bold changes, statistics,
+// synonym modes, loading and saving, resizing, and errors that never end it.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <fstream>
+
+#include "RichEditEx.h"
+#include "Unit1.h"
+#include "cp1251_codec.h"
+#include "message_boxes.h"
+#include "ui_test_support.h"
+
+using namespace slovomol;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<test::ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> form_;
+
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+
+  TRichEditEx* Editor(const char* name) { return Find<TRichEditEx>(name); }
+  QString LabelText(const char* name) { return Find<QLabel>(name)->text(); }
+  std::filesystem::path Folder() const { return folder_->path().toStdString(); }
+
+  void WriteFile(const std::string& name, const std::string& utf8) {
+    std::ofstream(Folder() / name, std::ios::binary) << Utf8ToCp1251(utf8);
+  }
+
+  // Characters of the editor, as the user sees them, that are bold.
+  static QString BoldText(TRichEditEx* editor) {
+    QString bold;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().fontWeight() >= QFont::Bold) bold += it.fragment().text() + '|';
+      }
+    }
+    return bold;
+  }
+
+  void SetOptions(bool adjcheck, bool synadj, bool syngverb, bool synuser) {
+    Find<QCheckBox>("adjcheck")->setChecked(adjcheck);
+    Find<QCheckBox>("synadj")->setChecked(synadj);
+    Find<QCheckBox>("syngverb")->setChecked(syngverb);
+    Find<QCheckBox>("synuser")->setChecked(synuser);
+  }
+
+  void SelectMode(int mode) { Find<QRadioButton>(("syncount" + std::to_string(mode)).c_str())->click(); }
+
+  void ClickRewrite() { QTest::mouseClick(Find<QPushButton>("FlatButton1"), Qt::LeftButton); }
+
+  // Key presses carrying text, as a keyboard with any layout sends them.
+  static void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &press);
+    }
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    dialogs_ = std::make_unique<test::ScriptedDialogs>();
+    form_ = std::make_unique<TForm1>(Folder(), *dialogs_);
+    form_->FormCreate();
+    form_->show();
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void startsWithTheDesignedState() {
+    QCOMPARE(form_->windowTitle(), kApplicationTitle);
+    QCOMPARE(LabelText("ltro"), QStringLiteral("0 (0)"));
+    QCOMPARE(LabelText("diff"), QStringLiteral("?"));
+    QVERIFY(Find<QCheckBox>("synadj")->isChecked());
+    QVERIFY(!Find<QCheckBox>("adjcheck")->isChecked());
+    QVERIFY(Find<QRadioButton>("syncount0")->isChecked());
+    QVERIFY(!Find<QLabel>("govno")->isVisible());
+    QVERIFY(!Find<QLabel>("Label2")->isVisible());
+  }
+
+  void rewriteShowsChangedWordsInBold() {
+    WriteFile("user.txt", "|дом|здание|\r\n|стоит|высится|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText(Utf8ToCp1251("  \r\nдом\r\n\r\nтут стоит дом\r\n "));
+    ClickRewrite();
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("дом\r\n\r\nтут стоит дом"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())),
+             QStringLiteral("Здание\r\n\r\nтут высится здание"));
+    QCOMPARE(BoldText(Editor("rich2")), QStringLiteral("Здание|высится|здание|"));
+    QCOMPARE(Editor("rich2")->textCursor().position(), 0);
+    QCOMPARE(LabelText("ltro"), QStringLiteral("20 (18)"));
+    QCOMPARE(LabelText("wordo"), QStringLiteral("3"));
+    QCOMPARE(LabelText("ltrr"), QStringLiteral("28 (26)"));
+    QVERIFY(LabelText("diff").endsWith('%'));
+    QVERIFY(!Find<QLabel>("Label2")->isVisible());
+  }
+
+  void blankSourceIsRefused() {
+    Editor("rich2")->SetText("kept");
+    Editor("rich1")->SetText(" \r\n\t ");
+    test::MessageBoxCatcher catcher;
+    ClickRewrite();
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    QCOMPARE(catcher.boxes[0].title, kApplicationTitle);
+    QCOMPARE(catcher.boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(Editor("rich1")->Text(), std::string());
+    QCOMPARE(Editor("rich2")->Text(), std::string("kept"));
+  }
+
+  void unreadableUserDictionaryShowsTheErrorBox() {
+    std::filesystem::create_directory(Folder() / "user.txt");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText("text");
+    Editor("rich2")->SetText("kept");
+    test::MessageBoxCatcher catcher;
+    ClickRewrite();
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+    QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("user.txt")));
+    QVERIFY(catcher.boxes[0].text.endsWith('.'));
+    QCOMPARE(Editor("rich2")->Text(), std::string("kept"));
+  }
+
+  void hugeDictionaryModeAndItsFallBack() {
+    {
+      test::MessageBoxCatcher catcher;
+      SelectMode(kHugeDictionary);
+      QTRY_COMPARE(catcher.boxes.size(), 1);
+      QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ")));
+      QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("/bigfuckdic.rar и распакуйте в папку с Словомолом")));
+    }
+    QVERIFY(Find<QRadioButton>("syncount0")->isChecked());
+    QVERIFY(Find<QCheckBox>("synadj")->isEnabled());
+    WriteFile("bigfuckdic.txt", "|дом|хата|\r\n");
+    SelectMode(kHugeDictionary);
+    QVERIFY(Find<QLabel>("govno")->isVisible());
+    QCOMPARE(Find<QLabel>("govno")->text(), QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
+    for (const char* name : {"adjcheck", "synadj", "syngverb"}) QVERIFY(!Find<QCheckBox>(name)->isEnabled());
+    QVERIFY(!Find<QLabel>("Label12")->isEnabled());
+    QVERIFY(Find<QCheckBox>("synuser")->isEnabled());
+    Editor("rich1")->SetText(Utf8ToCp1251("дом"));
+    ClickRewrite();
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Хата"));
+    SelectMode(kManyVariants);
+    QVERIFY(!Find<QLabel>("govno")->isVisible());
+    QVERIFY(Find<QCheckBox>("synadj")->isEnabled());
+  }
+
+  void savedResultLoadsBackWithItsBoldWords() {
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText(Utf8ToCp1251("мой дом"));
+    ClickRewrite();
+    const QString saved = folder_->filePath(QStringLiteral("out.txt"));
+    dialogs_->save = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+    QVERIFY(QFile(saved).size() > 0);
+    dialogs_->open = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("Мой здание"));
+    QCOMPARE(BoldText(Editor("rich1")), QStringLiteral("здание|"));
+  }
+
+  void loadingPlainFilesAndFailures() {
+    std::ofstream(Folder() / "utf8.txt", std::ios::binary) << "строка\nвторая\n";
+    dialogs_->open = folder_->filePath(QStringLiteral("utf8.txt"));
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+
+    dialogs_->open = std::nullopt;  // cancelled
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+
+    dialogs_->open = folder_->filePath(QStringLiteral("missing.txt"));
+    test::MessageBoxCatcher catcher;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("missing.txt")));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+  }
+
+  void typedCharactersUpdateStatisticsAndUnknownOnesBecomeQuestionMarks() {
+    Type(Editor("rich1"), QStringLiteral("раз два три 漢"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("раз два три ?"));
+    QCOMPARE(LabelText("ltro"), QStringLiteral("13 (10)"));
+    QCOMPARE(LabelText("wordo"), QStringLiteral("4"));
+    QCOMPARE(LabelText("diff"), QString(QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("00%")));
+  }
+
+  void resizingKeepsTheAnchors() {
+    const QRect rich2 = Editor("rich2")->geometry();
+    const QRect button = Find<QPushButton>("FlatButton1")->geometry();
+    const QRect load = Find<QPushButton>("FlatButton2")->geometry();
+    const QRect modes = Find<QGroupBox>("syncount")->geometry();
+    form_->resize(form_->size() + QSize(100, 50));
+    QCOMPARE(Editor("rich2")->geometry(), rich2.adjusted(0, 0, 100, 50));
+    QCOMPARE(Find<QPushButton>("FlatButton1")->geometry(), button.translated(100, 50));
+    QCOMPARE(Find<QPushButton>("FlatButton2")->geometry(), load.translated(100, 0));
+    QCOMPARE(Find<QGroupBox>("syncount")->geometry(), modes.translated(0, 50));
+    form_->resize(100, 100);
+    QVERIFY(form_->width() >= 772 && form_->height() >= 411);
+  }
+
+  // A second press and a mode change while the rewrite pauses for the message
+  // loop neither crash it nor spoil its result.
+  void pressesDuringARewriteAreSafe() {
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    WriteFile("bigfuckdic.txt", "|дом|хата|\r\n");
+    SetOptions(false, false, false, true);
+    QString source;
+    for (int word = 0; word < 200; ++word) source += QStringLiteral("дом ");
+    Editor("rich1")->setPlainText(source);
+    // The first pass of the message loop comes before the rewrite starts, the
+    // second one from inside it.
+    QTimer meddler;
+    int passes = 0;
+    connect(&meddler, &QTimer::timeout, this, [&] {
+      if (++passes < 2) return;
+      meddler.stop();
+      ClickRewrite();
+      SelectMode(kHugeDictionary);
+    });
+    meddler.start(0);
+    ClickRewrite();
+    QCOMPARE(passes, 2);
+    const QString result = QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text()));
+    QCOMPARE(result.count(QStringLiteral("здание")) + result.count(QStringLiteral("Здание")), 200);
+    QVERIFY(Find<QLabel>("govno")->isVisible());
+  }
+
+  void sideWindowsShowWithoutBlocking() {
+    QWidget batch, editor;
+    form_->AttachWindows(&batch, &editor);
+    QTest::mouseClick(Find<QPushButton>("FlatButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("FlatButton6"), Qt::LeftButton);
+    QVERIFY(batch.isVisible());
+    QVERIFY(editor.isVisible());
+    QVERIFY(!batch.isModal());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

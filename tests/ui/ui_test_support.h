@@ -1,0 +1,50 @@
+// Helpers for the window tests: answered dialogs and caught message boxes.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <optional>
+
+#include "file_dialogs.h"
+
+namespace slovomol::test {
+
+class ScriptedDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenSource(QWidget*) override { return open; }
+  std::optional<QString> SaveResult(QWidget*) override { return save; }
+
+  std::optional<QString> open;
+  std::optional<QString> save;
+};
+
+struct CaughtBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes every message box that opens while it lives, keeping what it said.
+class MessageBoxCatcher : public QObject {
+ public:
+  MessageBoxCatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { CloseOpenBox(); });
+    timer_.start();
+  }
+
+  QList<CaughtBox> boxes;
+
+ private:
+  void CloseOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon()});
+    box->accept();
+  }
+
+  QTimer timer_;
+};
+
+}  // namespace slovomol::test
