@@ -24,6 +24,17 @@ class WordTable {
   // Hints the processor to load the slot that Insert or Find will touch first.
   void Prefetch(std::uint64_t hash) const;
 
+  std::size_t Count() const { return used_ + (empty_word_value_ >= 0 ? 1 : 0); }
+
+  // Calls visit with every word held, in no particular order.
+  template <typename Visit>
+  void ForEachWord(Visit visit) const {
+    if (empty_word_value_ >= 0) visit(std::string_view());
+    for (const Slot& slot : slots_) {
+      if (slot.length != 0) visit(WordOf(slot));
+    }
+  }
+
   // The value stored for the word, or -1.
   std::int32_t Find(std::string_view word) const { return Find(word, Hash(word)); }
   std::int32_t Find(std::string_view word, std::uint64_t hash) const;

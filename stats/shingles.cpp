@@ -63,7 +63,7 @@ long long RoundToHundredths(double value) {
 }
 
 // A text has at most one shingle per space.
-WordTable ShingleSet(std::string_view text) {
+WordTable ShingleTable(std::string_view text) {
   return WordTable(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')));
 }
 
@@ -96,30 +96,28 @@ std::vector<std::string_view> ShinglePieces(std::string_view stripped) {
 
 std::vector<std::string> BuildShingles(std::string_view text, int n) {
   std::vector<std::string> shingles;
-  WordTable seen = ShingleSet(text);
+  WordTable seen = ShingleTable(text);
   ForEachShingle(text, n, [&](std::string_view shingle) {
     if (seen.Insert(shingle, 0)) shingles.emplace_back(shingle);
   });
   return shingles;
 }
 
-double ShingleSimilarity(std::string_view a, std::string_view b) {
-  WordTable of_a = ShingleSet(a);
-  long long count_a = 0;
-  ForEachShingle(a, kShingleLength, [&](std::string_view shingle) { count_a += of_a.Insert(shingle, 0); });
-  WordTable of_b = ShingleSet(b);
-  long long count_b = 0;
+ShingleSet::ShingleSet(std::string_view text) : table_(ShingleTable(text)) {
+  ForEachShingle(text, kShingleLength, [&](std::string_view shingle) { table_.Insert(shingle, 0); });
+}
+
+double ShingleSimilarity(const ShingleSet& a, const ShingleSet& b) {
+  const ShingleSet& smaller = a.Count() <= b.Count() ? a : b;
+  const ShingleSet& larger = a.Count() <= b.Count() ? b : a;
   long long common = 0;
-  ForEachShingle(b, kShingleLength, [&](std::string_view shingle) {
-    if (of_b.Insert(shingle, 0)) {
-      ++count_b;
-      common += of_a.Find(shingle) >= 0;
-    }
-  });
-  const long long all = count_a + count_b - common;
+  smaller.ForEach([&](std::string_view shingle) { common += larger.Holds(shingle); });
+  const auto all = static_cast<long long>(a.Count() + b.Count()) - common;
   if (all == 0) return 0.0;
   return static_cast<double>(static_cast<long double>(common) / static_cast<long double>(all) * 100.0L);
 }
+
+double ShingleSimilarity(std::string_view a, std::string_view b) { return ShingleSimilarity(ShingleSet(a), ShingleSet(b)); }
 
 std::string FormatSimilarity(double percent, char decimal_separator) {
   const long long hundredths = RoundToHundredths(percent);

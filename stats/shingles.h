@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "word_table.h"
+
 namespace slovomol {
 
 inline constexpr int kShingleLength = 3;
@@ -22,7 +24,26 @@ std::vector<std::string_view> ShinglePieces(std::string_view stripped);
 // each trimmed and lower-cased, joined by spaces and trimmed as a whole.
 std::vector<std::string> BuildShingles(std::string_view text, int n);
 
+// The distinct three-word shingles of one text, kept so that a window can
+// rebuild only the set of the text that changed.
+class ShingleSet {
+ public:
+  ShingleSet() = default;
+  explicit ShingleSet(std::string_view text);
+
+  std::size_t Count() const { return table_.Count(); }
+  bool Holds(std::string_view shingle) const { return table_.Find(shingle) >= 0; }
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    table_.ForEachWord(visit);
+  }
+
+ private:
+  WordTable table_;
+};
+
 // Shared shingles over all shingles of both texts, times 100; 0 when neither has any.
+double ShingleSimilarity(const ShingleSet& a, const ShingleSet& b);
 double ShingleSimilarity(std::string_view a, std::string_view b);
 
 // The figure with two decimals and "%": rounded half up on its 18-digit

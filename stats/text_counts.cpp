@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "toolfunc.h"
 
 namespace slovomol {
 
@@ -16,7 +15,10 @@ std::string WordLabel(std::string_view text) {
   if (text.empty()) return "0";
   const std::string trimmed = Trim(text);
   if (trimmed.find(' ') == std::string::npos) return "1";
-  return std::to_string(SplitByChar(trimmed, ' ').size());
+  // The pieces SplitByChar would give: the non-empty ones between spaces and the last one.
+  std::size_t pieces = 1;
+  for (std::size_t i = 0; i + 1 < trimmed.size(); ++i) pieces += trimmed[i] != ' ' && trimmed[i + 1] == ' ';
+  return std::to_string(pieces);
 }
 
 std::string WithCrLfLineBreaks(std::string_view text) {

@@ -329,23 +329,25 @@ void TForm1::SetModeControlsEnabled(bool enabled) {
 }
 
 void TForm1::rich1Change() {
-  source_text_ = rich1_->Text();
-  ltro_->setText(QString::fromStdString(CharacterLabel(source_text_)));
-  wordo_->setText(QString::fromStdString(WordLabel(source_text_)));
+  const std::string text = rich1_->Text();
+  ltro_->setText(QString::fromStdString(CharacterLabel(text)));
+  wordo_->setText(QString::fromStdString(WordLabel(text)));
+  source_shingles_ = ShingleSet(text);
   RefreshSimilarity();
 }
 
 void TForm1::rich2Change() {
-  result_text_ = rich2_->Text();
-  ltrr_->setText(QString::fromStdString(CharacterLabel(result_text_)));
-  wordr_->setText(QString::fromStdString(WordLabel(result_text_)));
+  const std::string text = rich2_->Text();
+  ltrr_->setText(QString::fromStdString(CharacterLabel(text)));
+  wordr_->setText(QString::fromStdString(WordLabel(text)));
+  result_shingles_ = ShingleSet(text);
   RefreshSimilarity();
 }
 
 void TForm1::RefreshSimilarity() {
   const QString separator = QLocale::system().decimalPoint();
   const char decimal = separator.isEmpty() ? '.' : ToCp1251(separator).front();
-  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_text_, result_text_), decimal)));
+  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_shingles_, result_shingles_), decimal)));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

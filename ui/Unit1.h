@@ -12,6 +12,7 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "shingles.h"
 #include "working_dictionary.h"
 
 class QButtonGroup;
@@ -95,9 +96,10 @@ class TForm1 : public QWidget, public OptionSource {
   BuiltinDictionaries lists_;
   WorkingDictionary dictionary_;
   RandomGenerator random_;
-  // The statistics read both texts on every change; each is kept as last read.
-  std::string source_text_;
-  std::string result_text_;
+  // The shingles of each text as last read, so that a change of one editor
+  // reads only that editor again.
+  ShingleSet source_shingles_;
+  ShingleSet result_shingles_;
   bool rewriting_ = false;
 };
 
