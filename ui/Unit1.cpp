@@ -328,19 +328,15 @@ void TForm1::SetModeControlsEnabled(bool enabled) {
   }
 }
 
-void TForm1::rich1Change() {
-  const std::string text = rich1_->Text();
-  ltro_->setText(QString::fromStdString(CharacterLabel(text)));
-  wordo_->setText(QString::fromStdString(WordLabel(text)));
-  source_shingles_ = ShingleSet(text);
-  RefreshSimilarity();
-}
+void TForm1::rich1Change() { RefreshCounts(*rich1_, *ltro_, *wordo_, source_shingles_); }
 
-void TForm1::rich2Change() {
-  const std::string text = rich2_->Text();
-  ltrr_->setText(QString::fromStdString(CharacterLabel(text)));
-  wordr_->setText(QString::fromStdString(WordLabel(text)));
-  result_shingles_ = ShingleSet(text);
+void TForm1::rich2Change() { RefreshCounts(*rich2_, *ltrr_, *wordr_, result_shingles_); }
+
+void TForm1::RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles) {
+  const std::string text = editor.Text();
+  characters.setText(QString::fromStdString(CharacterLabel(text)));
+  words.setText(QString::fromStdString(WordLabel(text)));
+  shingles = ShingleSet(text);
   RefreshSimilarity();
 }
 

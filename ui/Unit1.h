@@ -61,6 +61,8 @@ class TForm1 : public QWidget, public OptionSource {
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
+  // The counts of one editor's text and the similarity of both.
+  void RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles);
   void RefreshSimilarity();
 
   std::filesystem::path program_folder_;
