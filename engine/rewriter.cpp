@@ -88,8 +88,11 @@ std::string RewriteToken(const Token& token, exparr& items, Rewriter& rewriter) 
     text[0] = ToUpperChar(text[0]);
   }
   if (IsParentheticalStart(text)) MoveLeadingComma(text, items);
-  if (LowerCase(text) != token.lower) text = kChangeMark + text + kChangeMark;
-  return text;
+  if (SameText(text, token.lower)) return text;
+  std::string marked;
+  marked.reserve(text.size() + 3);
+  marked.append(1, kChangeMark).append(text).append(1, kChangeMark);
+  return marked;
 }
 
 // Hands the working dictionary back however the walk ends.
@@ -111,6 +114,7 @@ exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewrit
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
   exparr items;
+  items.reserve(text.size() / 4 + 2);  // about one item per word and one per extra delimiter
   for (;;) {
     const Token& token = tokens.Next();
     std::string item = token.text.empty() ? std::string() : RewriteToken(token, items, rewriter);

@@ -36,10 +36,15 @@ TEST(SynonymIndex, AgreesWithThePlainScanOnRandomDictionaries) {
     for (std::string& line : owned) line = RandomText(rng, 14);
     const std::vector<std::string_view> lines(owned.begin(), owned.end());
     const SynonymIndex index(lines);
-    for (int probe = 0; probe < 200; ++probe) {
-      const std::string word = RandomText(rng, 5);
-      ASSERT_EQ(index.FirstLineHolding(word), PlainScan(lines, word))
-          << "round " << round << " word '" << word << "'";
+    std::vector<std::string> words(200);
+    for (std::string& word : words) word = RandomText(rng, 5);
+    const std::vector<std::string_view> batch(words.begin(), words.end());
+    std::vector<int> found(batch.size());
+    index.FirstLinesHolding(batch, found);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      ASSERT_EQ(index.FirstLineHolding(words[i]), PlainScan(lines, words[i]))
+          << "round " << round << " word '" << words[i] << "'";
+      ASSERT_EQ(found[i], PlainScan(lines, words[i])) << "batched, round " << round;
     }
   }
 }
