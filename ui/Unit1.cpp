@@ -223,10 +223,10 @@ void TForm1::WireHandlers() {
   });
   connect(rich1_, &QTextEdit::textChanged, this, &TForm1::rich1Change);
   connect(rich2_, &QTextEdit::textChanged, this, &TForm1::rich2Change);
-  QWidget::setTabOrder(rich1_, FlatButton1_);
-  QWidget::setTabOrder(FlatButton1_, rich2_);
-  QWidget::setTabOrder(rich2_, FlatButton2_);
-  QWidget::setTabOrder(FlatButton2_, FlatButton3_);
+  const std::initializer_list<QWidget*> tab_order = {
+      rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
+      syncountItems_->button(0), FlatButton5_, adjcheck_, synadj_, syngverb_, synuser_, FlatButton6_};
+  for (auto it = tab_order.begin(); std::next(it) != tab_order.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
 }
 
 void TForm1::FormCreate() {
