@@ -49,6 +49,22 @@ TEST(SynonymIndex, AgreesWithThePlainScanOnRandomDictionaries) {
   }
 }
 
+// Large enough for the index to be built by two threads.
+TEST(SynonymIndex, LargeDictionaryAgreesWithThePlainScan) {
+  std::mt19937 rng(99);
+  std::vector<std::string> owned(50000);
+  for (std::string& line : owned) {
+    line = "|";
+    for (int word = 0; word < 5; ++word) line += "w" + std::to_string(rng() % 60000) + "|";
+  }
+  const std::vector<std::string_view> lines(owned.begin(), owned.end());
+  const SynonymIndex index(lines);
+  for (int probe = 0; probe < 300; ++probe) {
+    const std::string word = "w" + std::to_string(rng() % 70000);
+    ASSERT_EQ(index.FirstLineHolding(word), PlainScan(lines, word)) << word;
+  }
+}
+
 TEST(SynonymIndex, FirstLineInListOrderWins) {
   const std::vector<std::string_view> lines = {"x|a|", "|b|a|", "|a|c|", "|a|b|"};
   const SynonymIndex index(lines);
