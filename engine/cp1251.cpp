@@ -76,8 +76,6 @@ const Collation& CollationTable() {
 
 std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
-bool IsBlank(char c) { return Byte(c) <= 32; }
-
 }  // namespace
 
 char ToLowerChar(char c) { return static_cast<char>(Tables().lower[Byte(c)]); }
@@ -96,12 +94,12 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
 
 bool SameText(std::string_view a, std::string_view b) {

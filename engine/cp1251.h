@@ -12,8 +12,12 @@ char ToUpperChar(char c);
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
 
+// Code 32 or less: what trimming removes.
+inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 // Removes every character of code 32 or less from both ends.
-std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
+inline std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 // Case-insensitive equality: equal after both are lower-cased.
 bool SameText(std::string_view a, std::string_view b);

@@ -93,6 +93,18 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+bool IsUtf8BeyondAscii(std::string_view text) {
+  bool beyond_ascii = false;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) return false;
+    beyond_ascii |= length > 1;
+    i += length;
+  }
+  return beyond_ascii;
+}
+
 std::string Utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -12,6 +12,9 @@ std::string Cp1251ToUtf8(std::string_view text);
 // A character with no Windows-1251 form, or a malformed UTF-8 sequence, becomes "?".
 std::string Utf8ToCp1251(std::string_view text);
 
+// True for valid UTF-8 that holds at least one character beyond ASCII.
+bool IsUtf8BeyondAscii(std::string_view text);
+
 // The Unicode code point of one Windows-1251 byte.
 char32_t Cp1251ToCodePoint(char c);
 

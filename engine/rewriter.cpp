@@ -53,8 +53,6 @@ void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewr
 
 bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && text[0] == ','; }
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
 
 // The item after whose word the phrase's opening comma belongs: the nearest

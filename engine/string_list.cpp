@@ -47,6 +47,11 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {

@@ -27,6 +27,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Reads a whole file; raises FileOpenError naming the file and the reason.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+bool FileExists(const std::filesystem::path& path);
+
 // Creates or replaces a file; raises FileOpenError naming the file and the reason.
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 

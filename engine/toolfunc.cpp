@@ -1,5 +1,7 @@
 #include "toolfunc.h"
 
+#include <array>
+
 namespace slovomol {
 
 exparr SplitByChar(std::string_view text, char separator) {
@@ -29,20 +31,24 @@ std::string ReplaceEvery(std::string_view text, std::string_view find, std::stri
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+constexpr std::array<signed char, 256> kHexDigitValues = [] {
+  std::array<signed char, 256> values{};
+  values.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<signed char>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<signed char>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<signed char>(c - 'A' + 10);
+  return values;
+}();
 
 }  // namespace
+
+int HexDigitValue(char c) { return kHexDigitValues[static_cast<unsigned char>(c)]; }
 
 std::string DescrambleHexText(std::string_view key, std::string_view scrambled) {
   std::string result;
   for (std::size_t i = 0; i < scrambled.size() / 2; ++i) {
-    const int high = HexDigit(scrambled[2 * i]);
-    const int low = HexDigit(scrambled[2 * i + 1]);
+    const int high = HexDigitValue(scrambled[2 * i]);
+    const int low = HexDigitValue(scrambled[2 * i + 1]);
     int value = high < 0 || low < 0 ? 32 : high * 16 + low;
     if (!key.empty()) value ^= static_cast<unsigned char>(key[i % key.size()]);
     result += static_cast<char>(value);

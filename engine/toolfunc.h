@@ -18,6 +18,9 @@ exparr SplitByChar(std::string_view text, char separator);
 // an empty find text is never found.
 std::string ReplaceEvery(std::string_view text, std::string_view find, std::string_view replacement);
 
+// The value of a hexadecimal digit of either case, or -1.
+int HexDigitValue(char c);
+
 // Reads S two hexadecimal digits at a time (a pair that is no number counts
 // as 32) and XORs each value with the text key, cycled; an empty key leaves
 // the values as they are. Gives (length of S) div 2 characters.

@@ -8,11 +8,6 @@ const std::shared_ptr<const DictionaryView>& EmptyView() {
   return empty;
 }
 
-bool FileExists(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
-
 int CompareSizes(std::size_t a, std::size_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 

@@ -20,14 +20,6 @@ bool IsStripped(char c) {
   }
 }
 
-std::string_view TrimmedView(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return text.substr(begin, end - begin);
-}
-
 // Calls visit with every shingle of the text, duplicates included.
 template <typename Visit>
 void ForEachShingle(std::string_view text, int n, Visit visit) {
@@ -38,8 +30,8 @@ void ForEachShingle(std::string_view text, int n, Visit visit) {
   std::string shingle;
   for (int i = 0; i + n <= count; ++i) {
     shingle.clear();
-    for (int j = 0; j < n; ++j) shingle.append(TrimmedView(pieces[static_cast<std::size_t>(i + j)])) += ' ';
-    visit(TrimmedView(shingle));
+    for (int j = 0; j < n; ++j) shingle.append(TrimView(pieces[static_cast<std::size_t>(i + j)])) += ' ';
+    visit(TrimView(shingle));
   }
 }
 

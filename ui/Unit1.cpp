@@ -80,11 +80,6 @@ void ShowAndRaise(QWidget* window) {
 
 std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
-bool FileExists(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
-
 // Resets a flag when the handler ends, however it ends.
 class FlagGuard {
  public:
