@@ -45,7 +45,7 @@ bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
 void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
-  if (IsIntensifier(rewriter.intensifiers, LowerCase(Trim(items.back())))) return;
+  if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
   const int count = rewriter.intensifiers.Count();
   const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
   text = entry + " " + LowerCase(text);

@@ -255,8 +255,9 @@ void TForm1::FlatButton1Click() {
   // overwritten by the running rewrite's result, so it is not started.
   if (rewriting_) return;
   RunHandler(this, [this] {
-    const std::string source = Trim(rich1_->Text());
-    if (source != rich1_->Text()) rich1_->SetText(source);
+    const std::string text = rich1_->Text();
+    const std::string source = Trim(text);
+    if (source != text) rich1_->SetText(source);
     if (source.empty()) {
       ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
       return;
