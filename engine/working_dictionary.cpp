@@ -10,7 +10,6 @@ const std::shared_ptr<const DictionaryView>& EmptyView() {
 
 int CompareSizes(std::size_t a, std::size_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-
 std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
   return std::vector<std::string_view>(lines.begin(), lines.end());
 }
