@@ -8,35 +8,27 @@
 namespace slovomol {
 namespace {
 
-std::size_t CountPipes(const std::vector<std::string_view>& lines) {
+// From this many "|" on, the two halves of the list are indexed by two threads.
+constexpr std::size_t kParallelFromPipes = 200000;
+
+std::size_t CountPipes(std::span<const std::string_view> lines) {
   std::size_t pipes = 0;
   for (const std::string_view line : lines) pipes += static_cast<std::size_t>(std::count(line.begin(), line.end(), '|'));
   return pipes;
 }
 
-// The index is split in two by one bit of the hash, so that a large
-// dictionary can be indexed by two threads, each scanning every line and
-// keeping the words of its half.
-constexpr std::size_t kParts = 2;
-constexpr std::size_t kParallelFromPipes = 200000;
-
-std::size_t PartOf(std::uint64_t hash) { return (hash >> 31) & 1; }
-
 // Words wait in a small batch so that their slots can be prefetched: building
 // the index of a large dictionary is bound by cache misses otherwise.
 class BatchedInserter {
  public:
-  // part: the half of the words to keep, or kParts for both.
-  BatchedInserter(std::array<WordTable, kParts>& tables, std::size_t part) : tables_(tables), part_(part) {}
+  explicit BatchedInserter(WordTable& table) : table_(table) {}
   ~BatchedInserter() { Flush(); }
   BatchedInserter(const BatchedInserter&) = delete;
   BatchedInserter& operator=(const BatchedInserter&) = delete;
 
   void Add(std::string_view word, int line) {
     const std::uint64_t hash = WordTable::Hash(word);
-    const std::size_t part = PartOf(hash);
-    if (part_ != kParts && part != part_) return;
-    tables_[part].Prefetch(hash);
+    table_.Prefetch(hash);
     batch_[size_++] = Pending{word, hash, line};
     if (size_ == batch_.size()) Flush();
   }
@@ -49,21 +41,23 @@ class BatchedInserter {
   };
 
   void Flush() {
-    for (std::size_t i = 0; i < size_; ++i) {
-      tables_[PartOf(batch_[i].hash)].Insert(batch_[i].word, batch_[i].hash, batch_[i].line);
-    }
+    for (std::size_t i = 0; i < size_; ++i) table_.Insert(batch_[i].word, batch_[i].hash, batch_[i].line);
     size_ = 0;
   }
 
-  std::array<WordTable, kParts>& tables_;
-  std::size_t part_;
+  WordTable& table_;
   std::array<Pending, 32> batch_{};
   std::size_t size_ = 0;
 };
 
-void IndexWords(const std::vector<std::string_view>& lines, std::array<WordTable, kParts>& tables, std::size_t part) {
-  BatchedInserter inserter(tables, part);
-  for (std::size_t n = 0; n < lines.size(); ++n) {
+// Indexes lines[first, first + count); the stored values are whole-list indices.
+WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count) {
+  const auto range = std::span(lines).subspan(first, count);
+  // Words stand in several groups, so half the "|" is a generous guess at the
+  // number of different words; the table grows when it is not.
+  WordTable table(CountPipes(range) / 2);
+  BatchedInserter inserter(table);
+  for (std::size_t n = first; n < first + count; ++n) {
     const char* next = lines[n].data();
     const char* const end = next + lines[n].size();
     const char* open = nullptr;
@@ -75,26 +69,20 @@ void IndexWords(const std::vector<std::string_view>& lines, std::array<WordTable
       next = pipe + 1;
     }
   }
+  return table;
 }
 
 }  // namespace
 
 SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines) : lines_(lines) {
-  const std::size_t pipes = CountPipes(lines);
-  // Each half makes its own table, so that even the page faults of the
-  // fresh memory are taken by both threads at once.
-  auto index_half = [&](std::size_t part) {
-    tables_[part] = WordTable(pipes / 2 / kParts);
-    IndexWords(lines, tables_, part);
-  };
-  if (pipes < kParallelFromPipes) {
-    for (WordTable& table : tables_) table = WordTable(pipes / 2 / kParts);
-    IndexWords(lines, tables_, kParts);
+  if (CountPipes(lines) < kParallelFromPipes) {
+    parts_.push_back(IndexLines(lines, 0, lines.size()));
     return;
   }
-  auto second_half = std::async(std::launch::async, index_half, 1);
-  index_half(0);
-  second_half.get();
+  const std::size_t half = lines.size() / 2;
+  auto second = std::async(std::launch::async, [&] { return IndexLines(lines, half, lines.size() - half); });
+  parts_.push_back(IndexLines(lines, 0, half));
+  parts_.push_back(second.get());
 }
 
 // A word with "|" inside can match across neighbouring words of a line,
@@ -103,10 +91,16 @@ bool SynonymIndex::Indexed(std::string_view word) {
   return !word.empty() && word.find('|') == std::string_view::npos;
 }
 
+int SynonymIndex::Find(std::string_view word, std::uint64_t hash) const {
+  for (const WordTable& part : parts_) {
+    const int line = part.Find(word, hash);
+    if (line >= 0) return line;
+  }
+  return -1;
+}
+
 int SynonymIndex::FirstLineHolding(std::string_view word) const {
-  if (!Indexed(word)) return ScanFor(word);
-  const std::uint64_t hash = WordTable::Hash(word);
-  return tables_[PartOf(hash)].Find(word, hash);
+  return Indexed(word) ? Find(word, WordTable::Hash(word)) : ScanFor(word);
 }
 
 void SynonymIndex::FirstLinesHolding(std::span<const std::string_view> words, std::span<int> lines) const {
@@ -116,11 +110,11 @@ void SynonymIndex::FirstLinesHolding(std::span<const std::string_view> words, st
     const std::size_t count = std::min(kChunk, words.size() - base);
     for (std::size_t i = 0; i < count; ++i) {
       hashes[i] = WordTable::Hash(words[base + i]);
-      tables_[PartOf(hashes[i])].Prefetch(hashes[i]);
+      for (const WordTable& part : parts_) part.Prefetch(hashes[i]);
     }
     for (std::size_t i = 0; i < count; ++i) {
       const std::string_view word = words[base + i];
-      lines[base + i] = Indexed(word) ? tables_[PartOf(hashes[i])].Find(word, hashes[i]) : ScanFor(word);
+      lines[base + i] = Indexed(word) ? Find(word, hashes[i]) : ScanFor(word);
     }
   }
 }

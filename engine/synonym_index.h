@@ -2,7 +2,6 @@
 // '|' + word + '|'" without scanning every line for every token.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,10 +24,13 @@ class SynonymIndex {
 
  private:
   static bool Indexed(std::string_view word);
+  int Find(std::string_view word, std::uint64_t hash) const;
   int ScanFor(std::string_view word) const;
 
   const std::vector<std::string_view>& lines_;
-  std::array<WordTable, 2> tables_;
+  // One table per run of consecutive lines, in list order: the first table
+  // that knows a word has its first line.
+  std::vector<WordTable> parts_;
 };
 
 }  // namespace slovomol

@@ -65,8 +65,11 @@ std::uint64_t WordTable::Hash(std::string_view word) {
   return WideMix(a ^ kSecret1, b ^ seed ^ kSecret2);
 }
 
+// Both the filter block and the slot are asked for: an insertion needs both,
+// and a prefetch never waits.
 void WordTable::Prefetch(std::uint64_t hash) const {
-  if (MayHold(hash)) __builtin_prefetch(&slots_[Home(hash)]);
+  __builtin_prefetch(&filter_[(hash >> 32) & (filter_.size() - 1)]);
+  __builtin_prefetch(&slots_[Home(hash)]);
 }
 
 bool WordTable::Holds(const Slot& slot, std::string_view word, std::uint32_t tag) const {
