@@ -32,15 +32,19 @@ WordTable::WordTable(std::size_t expected_words)
   shift_ = 64 - std::countr_zero(slots_.size());
 }
 
-bool WordTable::MayHold(std::uint64_t hash) const {
-  const std::uint64_t block = filter_[(hash >> 32) & (filter_.size() - 1)];
-  const std::uint64_t bits = (1ull << (hash & 63)) | (1ull << ((hash >> 6) & 63));
-  return (block & bits) == bits;
+std::size_t WordTable::FilterBlock(std::uint64_t hash) const {
+  return static_cast<std::size_t>(hash >> 32) & (filter_.size() - 1);
 }
 
-void WordTable::Mark(std::uint64_t hash) {
-  filter_[(hash >> 32) & (filter_.size() - 1)] |= (1ull << (hash & 63)) | (1ull << ((hash >> 6) & 63));
+std::uint64_t WordTable::FilterBits(std::uint64_t hash) {
+  return (1ull << (hash & 63)) | (1ull << ((hash >> 6) & 63));
 }
+
+bool WordTable::MayHold(std::uint64_t hash) const {
+  return (filter_[FilterBlock(hash)] & FilterBits(hash)) == FilterBits(hash);
+}
+
+void WordTable::Mark(std::uint64_t hash) { filter_[FilterBlock(hash)] |= FilterBits(hash); }
 
 std::uint64_t WordTable::Hash(std::string_view word) {
   // wyhash-style: fixed-size, overlapping loads and one wide multiply per 16
@@ -68,7 +72,7 @@ std::uint64_t WordTable::Hash(std::string_view word) {
 // Both the filter block and the slot are asked for: an insertion needs both,
 // and a prefetch never waits.
 void WordTable::Prefetch(std::uint64_t hash) const {
-  __builtin_prefetch(&filter_[(hash >> 32) & (filter_.size() - 1)]);
+  __builtin_prefetch(&filter_[FilterBlock(hash)]);
   __builtin_prefetch(&slots_[Home(hash)]);
 }
 

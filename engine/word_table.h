@@ -53,6 +53,8 @@ class WordTable {
   std::string_view WordOf(const Slot& slot) const;
 
   std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+  std::size_t FilterBlock(std::uint64_t hash) const;
+  static std::uint64_t FilterBits(std::uint64_t hash);
   bool MayHold(std::uint64_t hash) const;
   void Mark(std::uint64_t hash);
   void Grow();
