@@ -22,7 +22,7 @@ function changes(source, marked) {
       const end = marked.indexOf('|', j + 1);
       let k = i;
       while (k < source.length && !DELIMITERS.has(source[k])) k++;
-      pairs.push({ token: source.slice(i, k), text: marked.slice(j + 1, end) });
+      pairs.push({ token: source.slice(i, k), text: marked.slice(j + 1, end), at: i });
       i = k;
       j = end + 1;
     } else if (source[i] === marked[j]) {
@@ -43,6 +43,7 @@ function unknownToHunspell(words) {
 }
 
 async function main() {
+  if (require.main !== module) return;
   await morph.init();
   const source = fs.readFileSync(process.argv[2], 'utf8');
   const marked = fs.readFileSync(process.argv[3], 'utf8');
@@ -66,3 +67,5 @@ async function main() {
 }
 
 main();
+
+module.exports = { changes };

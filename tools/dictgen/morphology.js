@@ -86,3 +86,22 @@ function normalForm(word) {
 }
 
 module.exports = { init, lemmaOf, formsOf, possibleKeys, grammemes, shareAForm, normalForm };
+
+// Every dictionary reading of a written word with its share of the word's
+// use (the OpenCorpora tag probabilities that az ships), shares summing to 1.
+function readings(word) {
+  const parses = Az.Morph(word).filter((p) => p.constructor.name === 'DictionaryParse');
+  const total = parses.reduce((sum, p) => sum + Math.max(p.score, 1e-3), 0);
+  return parses.map((p) => ({
+    lemma: String(p.normalize()), pos: p.tag.POS, key: formKey(p.tag), share: Math.max(p.score, 1e-3) / total,
+  }));
+}
+
+module.exports.readings = readings;
+
+// The dictionary analyses of a written word.
+function parsesOf(word) {
+  return Az.Morph(word).filter((p) => p.constructor.name === 'DictionaryParse');
+}
+
+module.exports.parsesOf = parsesOf;

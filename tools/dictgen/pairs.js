@@ -1,0 +1,26 @@
+// The reviewed pairs: review/pairs.tsv, one unordered lemma pair a line:
+// kind, word, word, verdict (a natural in nearly every context, both ways;
+// b meaning or register off somewhere; c wrong), then free notes.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const FILE = path.join(__dirname, 'review', 'pairs.tsv');
+
+function pairId(a, b) {
+  return a < b ? `${a}|${b}` : `${b}|${a}`;
+}
+
+function readPairs(file = FILE) {
+  const pairs = new Map();
+  if (!fs.existsSync(file)) return pairs;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (!line.trim() || line.startsWith('#')) continue;
+    const [kind, a, b, verdict] = line.split('\t');
+    pairs.set(pairId(a, b), { kind, a, b, verdict: (verdict || '').trim() });
+  }
+  return pairs;
+}
+
+module.exports = { readPairs, pairId };

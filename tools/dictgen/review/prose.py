@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Collects Russian prose from installed Debian packages into plain UTF-8 text.
+
+Four collections that never overlap:
+  freq        word frequencies for the generator (never judged): manpages-ru,
+              developers-reference-ru, maint-guide-ru, aptitude-doc-ru, gimp-help-ru,
+              fortunes-ru (dated collections)
+  tune-help   explanatory prose for tuning      (debian-faq-ru)
+  tune-fict   aphorisms and stories for tuning  (fortunes-ru, themes a-l)
+  fresh-help  explanatory prose for the final judged sample (kicad-doc-ru, doublecmd-help-ru)
+  fresh-fict  aphorisms and stories for the final judged sample (fortunes-ru, themes m-z)
+
+Usage: prose.py NAME > NAME.txt
+"""
+import glob
+import gzip
+import html.parser
+import os
+import re
+import subprocess
+import sys
+
+FORTUNES = '/usr/share/games/fortunes/ru'
+
+
+class _Text(html.parser.HTMLParser):
+    SKIP = {'script', 'style', 'pre', 'code', 'tt', 'kbd', 'samp'}
+    BLOCK = {'p', 'div', 'li', 'td', 'th', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6', 'dd', 'dt', 'br', 'tr', 'title', 'table'}
+
+    def __init__(self):
+        super().__init__()
+        self.parts, self.skip = [], 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.SKIP:
+            self.skip += 1
+        if tag in self.BLOCK:
+            self.parts.append('\n')
+
+    def handle_endtag(self, tag):
+        if tag in self.SKIP and self.skip:
+            self.skip -= 1
+        if tag in self.BLOCK:
+            self.parts.append('\n')
+
+    def handle_data(self, data):
+        if not self.skip:
+            self.parts.append(data)
+
+
+def html_text(path):
+    parser = _Text()
+    with open(path, encoding='utf-8', errors='replace') as f:
+        parser.feed(f.read())
+    return ''.join(parser.parts)
+
+
+def roff_text(path):
+    with gzip.open(path, 'rt', encoding='utf-8', errors='replace') as f:
+        lines = [l for l in f if not l.startswith(('.', "'"))]
+    return re.sub(r'\\f[BIRP]|\\[-&e(]\S?\S?', ' ', ''.join(lines))
+
+
+def fortunes(first, last):
+    names = sorted(os.path.basename(p) for p in glob.glob(FORTUNES + '/*.u8'))
+    themed = [n for n in names if not n[0].isdigit()]
+    if first is None:
+        return [os.path.join(FORTUNES, n) for n in names if n[0].isdigit()]
+    return [os.path.join(FORTUNES, n) for n in themed if first <= n[0].lower() <= last]
+
+
+def fortune_text(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = f.read()
+    return '\n'.join(re.sub(r'\n\s*--.*', '', entry).strip() for entry in text.split('\n%\n'))
+
+
+def russian_paragraphs(text):
+    """Paragraphs that are mostly Cyrillic prose, one per line."""
+    out = []
+    for block in re.split(r'\n\s*\n|\n(?=\s*[-*•])', text):
+        para = ' '.join(block.split()).replace('|', '/')  # '|' marks changes in a rewrite
+        try:
+            para.replace('\u0301', '').replace('\u0300', '').encode('cp1251')
+        except UnicodeEncodeError:
+            continue
+        letters = re.findall(r'[A-Za-zА-Яа-яЁё]', para)
+        cyr = sum(1 for c in letters if c >= 'А' or c in 'Ёё')
+        if len(letters) >= 20 and cyr / len(letters) > 0.8:
+            out.append(para)
+    return out
+
+
+def sources(name):
+    if name == 'freq':
+        texts = [roff_text(p) for p in sorted(glob.glob('/usr/share/man/ru/man*/*.gz'))]
+        texts += [open(p, encoding='utf-8').read() for p in sorted(glob.glob('/usr/share/developers-reference/ru/_sources/*.txt'))]
+        texts += [gzip.open('/usr/share/doc/maint-guide-ru/maint-guide.ru.txt.gz', 'rt', encoding='utf-8').read()]
+        texts += [html_text(p) for p in sorted(glob.glob('/usr/share/doc/aptitude/html/ru/*.html'))]
+        texts += [html_text(p) for p in sorted(glob.glob('/usr/share/gimp/2.0/help/ru/*.html'))]
+        texts += [fortune_text(p) for p in fortunes(None, None)]
+        return texts
+    if name == 'tune-help':
+        return [html_text(p) for p in sorted(glob.glob('/usr/share/doc/debian/FAQ/ru/*.html'))]
+    if name == 'tune-fict':
+        return [fortune_text(p) for p in fortunes('a', 'l')]
+    if name == 'fresh-help':
+        files = sorted(glob.glob('/usr/share/doc/kicad/help/ru/*.html'))
+        files += sorted(glob.glob('/usr/share/doublecmd/doc/ru/*.html'))
+        return [html_text(p) for p in files]
+    if name == 'fresh-fict':
+        return [fortune_text(p) for p in fortunes('m', 'z')]
+    raise SystemExit('unknown collection: ' + name)
+
+
+def main():
+    seen = set()
+    for text in sources(sys.argv[1]):
+        for para in russian_paragraphs(text):
+            if para not in seen:
+                seen.add(para)
+                print(para)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,61 @@
+#!/usr/bin/env node
+// Samples changed spans of a rewrite with their sentence, for a reader's verdict.
+// Usage: node review/sample.js GENRE SOURCE.txt MARKED.txt REPLACED ADDED SEED [FIRST-ID] > sample.tsv
+// draws REPLACED spans whose word was replaced and ADDED spans that only add
+// an intensifier, at random.
+// MARKED is `slovomol-cli rewrite --marked` of SOURCE. Each row shows one
+// change alone: the sentence before, and the same sentence with only that
+// change made.
+'use strict';
+
+const fs = require('fs');
+const morph = require('../morphology');
+const { changes } = require('../measure');
+
+const KIND = { ADJF: 'adjective', ADJS: 'adjective', COMP: 'adjective', ADVB: 'adverb', NOUN: 'noun', VERB: 'verb', INFN: 'verb', PRTF: 'verb', PRTS: 'verb', GRND: 'verb' };
+
+function random(seed) {
+  let x = seed >>> 0 || 1;
+  return () => { x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0; return x / 4294967296; };
+}
+
+function sentenceAround(text, at, length) {
+  let start = at;
+  while (start > 0 && !/[.!?\n]/.test(text[start - 1])) start--;
+  let end = at + length;
+  while (end < text.length && !/[.!?\n]/.test(text[end])) end++;
+  return { start, end: Math.min(text.length, end + 1) };
+}
+
+function kindOf(word) {
+  const best = morph.readings(word.toLowerCase()).sort((a, b) => b.share - a.share)[0];
+  return (best && KIND[best.pos]) || 'other';
+}
+
+async function main() {
+  const [genre, sourceFile, markedFile, replacedCount, addedCount, seed, firstId] = process.argv.slice(2);
+  await morph.init();
+  const source = fs.readFileSync(sourceFile, 'utf8').trim();
+  const marked = fs.readFileSync(markedFile, 'utf8');
+  const all = changes(source, marked).filter((c) => /[а-яё]/i.test(c.token));
+  const draw = random(Number(seed));
+  for (let i = all.length - 1; i > 0; i--) { const k = Math.floor(draw() * (i + 1)); [all[i], all[k]] = [all[k], all[i]]; }
+  const isReplaced = (c) => c.text.split(' ').pop().toLowerCase() !== c.token.toLowerCase();
+  const rows = [...all.filter(isReplaced).slice(0, Number(replacedCount)), ...all.filter((c) => !isReplaced(c)).slice(0, Number(addedCount))]
+    .sort((a, b) => a.at - b.at);
+  if (!firstId || Number(firstId) === 1) console.log(['id', 'genre', 'pos', 'source', 'replacement', 'intensifier', 'before', 'after'].join('\t'));
+  rows.forEach((c, n) => {
+    const words = c.text.split(' ');
+    const word = words.pop();
+    const replaced = word.toLowerCase() !== c.token.toLowerCase();
+    const intensifier = words.join(' ');
+    const { start, end } = sentenceAround(source, c.at, c.token.length);
+    const before = source.slice(start, end).replace(/\s+/g, ' ').trim();
+    const lead = c.text.startsWith(',') || intensifier.startsWith(',') ? ',' : '';
+    const changed = (source.slice(start, c.at).replace(/\s+$/, (s) => lead + s) + c.text.replace(/^,/, '') + source.slice(c.at + c.token.length, end)).replace(/\s+/g, ' ').trim();
+    const id = `${genre}-${Number(firstId || 1) + n}`;
+    console.log([id, genre, replaced ? kindOf(c.token) : 'intensifier', c.token, replaced ? word : '', intensifier ? 'yes' : 'no', before, changed].join('\t'));
+  });
+}
+
+main();
