@@ -2,7 +2,9 @@
 // broken resource fails with its exact message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "builtin_dictionaries.h"
 #include "cp1251.h"
@@ -95,15 +97,21 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
   BuiltinDictionaries lists;
   LoadBuiltinDictionaries(lists);
   for (const StringList* groups : {&lists.synadj, &lists.syngverbs}) {
-    ASSERT_GT(groups->Count(), 1000);
+    ASSERT_GT(groups->Count(), 100);
     for (const std::string& line : groups->Lines()) {
       ASSERT_TRUE(line.size() > 4 && line.front() == '|' && line.back() == '|') << test::U(line);
-      ASSERT_GE(SplitByChar(line, '|').size(), 3u) << test::U(line);
+      // The rewriter draws until the word differs from the source: a line needs two different words.
+      std::vector<std::string> words = SplitByChar(line.substr(1, line.size() - 2), '|');
+      std::sort(words.begin(), words.end());
+      ASSERT_GE(std::unique(words.begin(), words.end()) - words.begin(), 2) << test::U(line);
     }
   }
+  EXPECT_GE(lists.synadj.IndexOf(W("|громадный|огромный|")), 0);
+  // Intensifier targets: full forms of evaluative adjectives only.
   EXPECT_GE(lists.adjectives.IndexOf(W("красивая")), 0);
-  EXPECT_GE(lists.adjectives.IndexOf(W("зеленый")), 0);
-  EXPECT_LT(lists.adjectives.IndexOf(W("красивее")), 0);
+  for (const char* word : {"красивее", "красива", "зеленый", "необходимый"}) {
+    EXPECT_LT(lists.adjectives.IndexOf(W(word)), 0) << word;
+  }
 }
 
 }  // namespace

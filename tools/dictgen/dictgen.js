@@ -3,26 +3,34 @@
 // reviewed pairs and adjectives under review/, the az morphology and
 // hunspell-ru, and writes them as Windows-1251 text into the resources folder.
 // Same inputs, same output.
-// Usage: node dictgen.js [out-folder] [--negligible=0.05]
+// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a]
+// --negligible: the share of use below which a reading is ignored by the
+// reading cover (1 turns the cover off); --verdicts: which review verdicts are
+// written (ab writes every reviewed pair but the wrong ones: a measure of what
+// the review buys, never the shipped setting).
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const morph = require('./morphology');
-const { readPairs } = require('./pairs');
+const { readPairs, pairId } = require('./pairs');
 const { toCp1251 } = require('./cp1251');
 const { coveredForms } = require('./reading_cover');
 
 const args = process.argv.slice(2);
 const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', '..', 'resources');
-const NEGLIGIBLE = Number((args.find((a) => a.startsWith('--negligible=')) || '=0.05').split('=')[1]);
+const option = (name, fallback) => (args.find((a) => a.startsWith(`--${name}=`)) || `=${fallback}`).split('=')[1];
+const NEGLIGIBLE = Number(option('negligible', 0.2));
+const VERDICTS = option('verdicts', 'a');
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };
-const POS = { adjective: 'ADJF', adverb: 'ADVB', noun: 'NOUN', verb: 'INFN' };
+// Parenthetical words (конечно, вероятно) are conjunctions in OpenCorpora, and
+// нужно, необходимо are predicatives; both go with the adverbs.
+const POS = { adjective: ['ADJF'], adverb: ['ADVB', 'CONJ', 'PRED'], noun: ['NOUN'], verb: ['INFN'] };
 
 // The lemma of a reviewed word: its dictionary analysis as that part of speech.
 function lemmaAs(word, kind) {
-  const parse = morph.parsesOf(word).find((p) => p.tag.POS === POS[kind] && String(p.normalize(true)) === word);
+  const parse = morph.parsesOf(word).find((p) => POS[kind].includes(p.tag.POS) && String(p.normalize(true)) === word);
   return parse ? parse.normalize(true) : null;
 }
 
@@ -52,9 +60,9 @@ function unknownToHunspell(words) {
 
 // One line per grammatical form shared by the group, each form kept only
 // where the reading cover holds and hunspell knows it; ё-words also spelled е.
-function groupLines(members, stats) {
+function groupLines(members, safe, stats) {
   const lines = [];
-  for (const words of coveredForms(members, NEGLIGIBLE, stats)) {
+  for (const words of coveredForms(members, NEGLIGIBLE, safe, stats)) {
     lines.push(words);
     const plain = words.map((w) => w.replace(/ё/g, 'е'));
     if (plain.some((w, i) => w !== words[i])) lines.push(plain);
@@ -62,8 +70,7 @@ function groupLines(members, stats) {
   return lines;
 }
 
-// Forms of the reviewed adjectives that read only as that adjective: full and
-// short forms, no comparatives.
+// Full forms of the reviewed adjectives that read only as that adjective.
 function intensifiable(stats) {
   const file = path.join(__dirname, 'review', 'adjectives.tsv');
   const forms = new Set();
@@ -73,7 +80,7 @@ function intensifiable(stats) {
     const lemma = lemmaAs(lemmaWord, 'adjective');
     if (!lemma) { stats.adjectiveMissing.push(lemmaWord); continue; }
     for (const form of morph.formsOf(lemma)) {
-      if (!['ADJF', 'ADJS'].includes(form.tag.POS)) continue;
+      if (form.tag.POS !== 'ADJF') continue;
       for (const spelling of new Set([form.word, form.word.replace(/ё/g, 'е')])) {
         const own = morph.readings(spelling).filter((r) => r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos));
         const ownShare = own.reduce((sum, r) => sum + r.share, 0);
@@ -98,14 +105,16 @@ function write(name, lines) {
 async function main() {
   await morph.init();
   const reviewed = [...readPairs().values()];
-  const safe = reviewed.filter((p) => p.verdict === 'a');
+  const safe = reviewed.filter((p) => VERDICTS.includes(p.verdict));
+  const safeIds = new Set(safe.map((p) => pairId(p.a.replace(/ё/g, 'е'), p.b.replace(/ё/g, 'е'))));
+  const mayReplace = (a, b) => a === b || safeIds.has(pairId(a, b));
   const stats = { formsDropped: 0, formsKept: 0, adjectiveMissing: [] };
   const lines = { SYNADJ: [], SYNGVERBS: [] };
   for (const kind of Object.keys(TARGET)) {
     for (const members of groups(safe.filter((p) => p.kind === kind))) {
       const lemmas = members.map((w) => ({ word: w, lemma: lemmaAs(w, kind) }));
       if (lemmas.some((l) => !l.lemma)) { console.log('no analysis:', members.join(' ')); continue; }
-      lines[TARGET[kind]].push(...groupLines(lemmas, stats));
+      lines[TARGET[kind]].push(...groupLines(lemmas, mayReplace, stats));
     }
   }
   const all = [...lines.SYNADJ, ...lines.SYNGVERBS].flat();

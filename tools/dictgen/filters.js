@@ -4,6 +4,7 @@
 const morph = require('./morphology');
 const { readThesaurus, synonymSets } = require('./thesaurus');
 const { pairId } = require('./pairs');
+const { pivotPairs } = require('./pivot');
 
 const THESAURUS = '/usr/share/mythes/th_ru_RU_v2.dat';
 const MAX_WORD = 18;
@@ -11,7 +12,6 @@ const MAX_WORD = 18;
 // rare, bookish or jargon for ordinary prose (counts smoothed by one, as the
 // collection is small); one of the two words must be seen at all.
 const RARITY = 30;
-const MUTUAL = process.env.DICTGEN_ONE_WAY !== "1";
 
 // Frequent words whose synonyms depend on context: no pair is proposed.
 const STOPLIST = new Set(`
@@ -48,11 +48,23 @@ function analyse(word) {
   return { kind, signature: KINDS[kind].shared.filter((g) => all.includes(g)).join(',') };
 }
 
-// Pairs of thesaurus words that list each other, agree in kind and signature,
-// and are both in use; most frequent first.
+// Pairs of words that agree in kind and signature and that two sources give as
+// synonyms: the thesaurus (one lists the other) and a sense of the Mueller
+// dictionary, or two senses of the Mueller dictionary; most frequent first.
 function candidatePairs(counts) {
   const senses = readThesaurus(THESAURUS);
   const synonyms = synonymSets(senses);
+  const pivot = pivotPairs();
+  for (const id of pivot.keys()) {
+    const [a, b] = id.split('|');
+    if (!synonyms.has(a)) synonyms.set(a, new Set());
+    synonyms.get(a).add(b);
+  }
+  const confirmed = (a, b) => {
+    const listed = (synonyms.get(a) || new Set()).has(b) || (synonyms.get(b) || new Set()).has(a);
+    const senseCount = pivot.get(pairId(a, b)) || 0;
+    return senseCount >= 2 || (senseCount >= 1 && listed);
+  };
   const info = new Map();
   const infoOf = (w) => { if (!info.has(w)) info.set(w, analyse(w)); return info.get(w); };
   const pairs = new Map();
@@ -62,7 +74,7 @@ function candidatePairs(counts) {
     for (const b of list) {
       const ib = infoOf(b);
       if (!ib || ib.kind !== ia.kind || ib.signature !== ia.signature) continue;
-      if (MUTUAL && !(synonyms.get(b) || new Set()).has(a)) continue;
+      if (!confirmed(a, b)) continue;
       const ca = counts.get(a) || 0;
       const cb = counts.get(b) || 0;
       if (Math.max(ca, cb) === 0 || Math.max(ca, cb) + 1 > RARITY * (Math.min(ca, cb) + 1)) continue;

@@ -17,12 +17,14 @@ function changes(source, marked) {
   const pairs = [];
   let i = 0;
   let j = 0;
+  let comma = false;
   while (i < source.length && j < marked.length) {
     if (marked[j] === '|') {
       const end = marked.indexOf('|', j + 1);
       let k = i;
       while (k < source.length && !DELIMITERS.has(source[k])) k++;
-      pairs.push({ token: source.slice(i, k), text: marked.slice(j + 1, end), at: i });
+      pairs.push({ token: source.slice(i, k), text: marked.slice(j + 1, end), at: i, comma });
+      comma = false;
       i = k;
       j = end + 1;
     } else if (source[i] === marked[j]) {
@@ -30,6 +32,7 @@ function changes(source, marked) {
       j++;
     } else if (marked[j] === ',') {
       j++;  // the comma set before a parenthetical intensifier
+      comma = true;
     } else {
       throw new Error(`texts part at ${i}: ${JSON.stringify(source.slice(i, i + 20))}`);
     }

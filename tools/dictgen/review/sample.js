@@ -12,7 +12,7 @@ const fs = require('fs');
 const morph = require('../morphology');
 const { changes } = require('../measure');
 
-const KIND = { ADJF: 'adjective', ADJS: 'adjective', COMP: 'adjective', ADVB: 'adverb', NOUN: 'noun', VERB: 'verb', INFN: 'verb', PRTF: 'verb', PRTS: 'verb', GRND: 'verb' };
+const KIND = { ADJF: 'adjective', ADJS: 'adjective', COMP: 'adjective', ADVB: 'adverb', PRED: 'adverb', CONJ: 'adverb', NOUN: 'noun', VERB: 'verb', INFN: 'verb', PRTF: 'verb', PRTS: 'verb', GRND: 'verb' };
 
 function random(seed) {
   let x = seed >>> 0 || 1;
@@ -51,8 +51,8 @@ async function main() {
     const intensifier = words.join(' ');
     const { start, end } = sentenceAround(source, c.at, c.token.length);
     const before = source.slice(start, end).replace(/\s+/g, ' ').trim();
-    const lead = c.text.startsWith(',') || intensifier.startsWith(',') ? ',' : '';
-    const changed = (source.slice(start, c.at).replace(/\s+$/, (s) => lead + s) + c.text.replace(/^,/, '') + source.slice(c.at + c.token.length, end)).replace(/\s+/g, ' ').trim();
+    const lead = c.comma ? ',' : '';
+    const changed = (source.slice(start, c.at).replace(/\s*$/, (s) => lead + s) + c.text + source.slice(c.at + c.token.length, end)).replace(/\s+/g, ' ').trim();
     const id = `${genre}-${Number(firstId || 1) + n}`;
     console.log([id, genre, replaced ? kindOf(c.token) : 'intensifier', c.token, replaced ? word : '', intensifier ? 'yes' : 'no', before, changed].join('\t'));
   });
