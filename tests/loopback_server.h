@@ -22,6 +22,7 @@ class LoopbackServer {
     std::string bytes;       // sent after the request was read
     bool keep_open = false;  // wait for the client to close the connection
     bool silent = false;     // send nothing and hold the connection until the server ends
+    std::chrono::milliseconds delay{0};  // before the bytes are sent
   };
 
   // The replies are used in order; the last one repeats.
@@ -79,6 +80,7 @@ class LoopbackServer {
         stopped_.wait(lock, [this] { return stopping_; });
         return;
       }
+      std::this_thread::sleep_for(reply.delay);
       boost::asio::write(socket, boost::asio::buffer(reply.bytes), error);
       if (reply.keep_open) WaitForClose(socket);
     }
