@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "rewriter.h"
 
 namespace slovomol {
 namespace {
 
 std::string UpToEndMark(std::string text) {
   text.resize(std::min(text.size(), text.find(kEndMark)));
+  return text;
+}
+
+// A changed item is "|" + new text + "|" (+ a comma from the comma step) +
+// terminator; the new text itself never holds a "|".
+std::string WithoutMarks(const std::string& item) {
+  std::string text = item.substr(1);
+  text.erase(text.rfind(kChangeMark), 1);
   return text;
 }
 
@@ -26,14 +33,13 @@ std::vector<ChangeSpan> ClipSpans(const std::vector<ChangeSpan>& spans, int text
 
 }  // namespace
 
-AssembledResult AssembleResult(const exparr& items) {
+AssembledResult AssembleResult(const TokenItems& items) {
   std::string joined;
   std::vector<ChangeSpan> spans;
   for (std::size_t n = 0; n < items.size(); ++n) {
-    std::string item = items[n];
-    if (!item.empty() && item[0] == kChangeMark) {
-      spans.push_back({static_cast<int>(joined.size()), static_cast<int>(item.size()) - 3});
-      item = ReplaceEvery(item, std::string(1, kChangeMark), "");
+    std::string item = items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
+    if (items.changed[n]) {
+      spans.push_back({static_cast<int>(joined.size()), static_cast<int>(item.size()) - 1});
     }
     if (n == 0 && !item.empty()) item[0] = ToUpperChar(item[0]);
     joined += item;
@@ -43,9 +49,17 @@ AssembledResult AssembleResult(const exparr& items) {
   return result;
 }
 
-std::string JoinMarkedItems(const exparr& items) {
+std::string JoinMarkedItems(const TokenItems& items) {
   std::string joined;
-  for (const std::string& item : items) joined += item;
+  for (const std::string& item : items.items) joined += item;
+  return UpToEndMark(std::move(joined));
+}
+
+std::string JoinUnmarkedItems(const TokenItems& items) {
+  std::string joined;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    joined += items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
+  }
   return UpToEndMark(std::move(joined));
 }
 

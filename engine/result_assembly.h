@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolfunc.h"
+#include "rewriter.h"
 
 namespace slovomol {
 
@@ -22,9 +22,13 @@ struct AssembledResult {
   std::vector<ChangeSpan> spans;
 };
 
-AssembledResult AssembleResult(const exparr& items);
+AssembledResult AssembleResult(const TokenItems& items);
 
 // The items joined as they are, change marks kept, up to the first end mark.
-std::string JoinMarkedItems(const exparr& items);
+std::string JoinMarkedItems(const TokenItems& items);
+
+// The items joined up to the first end mark with the change marks removed and
+// the letter case as the items have it; a "|" of the source text stays.
+std::string JoinUnmarkedItems(const TokenItems& items);
 
 }  // namespace slovomol

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "atomic_file.h"
 #include "cp1251.h"
 #include "errors.h"
 
@@ -50,18 +51,6 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 bool FileExists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
-}
-
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    throw FileOpenError("Cannot create file \"" + path.string() + "\". " + std::strerror(errno));
-  }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    throw FileOpenError("Cannot write file \"" + path.string() + "\". " + std::strerror(errno));
-  }
 }
 
 void StringList::Changed() {
@@ -115,7 +104,7 @@ void StringList::LoadFromText(std::string_view text) {
 void StringList::SaveToFile(const std::filesystem::path& path) const {
   std::string bytes;
   for (const std::string& line : lines_) bytes.append(line).append("\r\n");
-  WriteFileBytes(path, bytes);
+  WriteFileAtomically(path, bytes);
 }
 
 void StringList::Sort() {

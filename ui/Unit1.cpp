@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include "RichEditEx.h"
+#include "atomic_file.h"
 #include "Unit2.h"
 #include "cp1251.h"
 #include "intensifiers.h"
@@ -273,7 +274,7 @@ void TForm1::FlatButton1Click() {
     Rewriter rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
                       [] { QCoreApplication::processEvents(); }};
     try {
-      const exparr items = SynonymizeText(source, kDelimiters, rewriter);
+      const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
       rich2_->SetResult(AssembleResult(items));
     } catch (...) {
       Label2_->hide();
@@ -291,7 +292,7 @@ void TForm1::FlatButton2Click() {
 
 void TForm1::FlatButton3Click() {
   RunHandler(this, [this] {
-    if (const auto file = dialogs_.SaveResult(this)) WriteFileBytes(PathOf(*file), WriteRtf(rich2_->Content()));
+    if (const auto file = dialogs_.SaveResult(this)) WriteFileAtomically(PathOf(*file), WriteRtf(rich2_->Content()));
   });
 }
 

@@ -121,7 +121,7 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
                     parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
-  const exparr items = SynonymizeText(source, kDelimiters, rewriter);
+  const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
   const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
   streams.out << ToOutside(result, parsed.cp1251);
   return 0;
