@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <thread>
 
+#include "batch_settings.h"
+#include "errors.h"
+#include "ini_file.h"
 #include "message_boxes.h"
 #include "report_form.h"
 
@@ -45,6 +48,17 @@ void NonsenseReport::SendAndWait(const std::string& body) {
   QApplication::restoreOverrideCursor();
 }
 
-Endpoint ReportEndpoint(const std::filesystem::path&) { return *ParseEndpoint(kDefaultReportEndpoint); }
+Endpoint ReportEndpoint(const std::filesystem::path& program_folder) {
+  std::optional<std::string> url;
+  try {
+    url = IniFile::Load(program_folder / kSettingsFileName).ReadString(kReportSection, kEndpointKey);
+  } catch (const FileOpenError&) {
+    // The settings restore reports an unreadable file; the report just uses the default.
+  }
+  if (url) {
+    if (auto endpoint = ParseEndpoint(*url)) return *endpoint;
+  }
+  return *ParseEndpoint(kDefaultReportEndpoint);
+}
 
 }  // namespace slovomol

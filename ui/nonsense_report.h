@@ -35,7 +35,14 @@ class NonsenseReport {
   bool running_ = false;
 };
 
-// The endpoint the program reports to: the build-time default.
+// The section and key of govnosets.ini that may name another endpoint than
+// the build-time default; the program reads them and never writes them.
+inline constexpr const char* kReportSection = "Report";
+inline constexpr const char* kEndpointKey = "Endpoint";
+
+// The endpoint the program reports to: the one the settings file in the
+// program folder names, or the build-time default when it names none, names
+// no valid http address, or can't be read.
 Endpoint ReportEndpoint(const std::filesystem::path& program_folder);
 
 }  // namespace slovomol

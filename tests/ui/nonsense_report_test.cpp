@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
 #include "RichEditEx.h"
 #include "Unit1.h"
@@ -85,6 +86,47 @@ class NonsenseReportTest : public QObject {
     QCOMPARE(Texts(boxes), QStringList{message});
     QCOMPARE(boxes.front().title, kApplicationTitle);
     QCOMPARE(boxes.front().icon, QMessageBox::NoIcon);
+  }
+
+  void endpointSetting_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("url");
+    const QString fallback = QString::fromLatin1(kDefaultReportEndpoint);
+    QTest::newRow("no file") << QByteArray() << fallback;
+    QTest::newRow("no section") << QByteArray("[Main]\r\ngcopies=10\r\n") << fallback;
+    QTest::newRow("override") << QByteArray("[Main]\r\ngcopies=10\r\n[report]\r\nendpoint = http://reports.example:81/4syn.php\r\n")
+                              << QStringLiteral("http://reports.example:81/4syn.php");
+    QTest::newRow("not http") << QByteArray("[Report]\r\nEndpoint=https://reports.example/4syn.php\r\n") << fallback;
+    QTest::newRow("empty") << QByteArray("[Report]\r\nEndpoint=\r\n") << fallback;
+  }
+
+  void endpointSetting() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, url);
+    QTemporaryDir folder;
+    if (!ini.isEmpty()) std::ofstream(folder.filePath(QStringLiteral("govnosets.ini")).toStdString()) << ini.toStdString();
+    QCOMPARE(ReportEndpoint(folder.path().toStdString()), *ParseEndpoint(url.toStdString()));
+  }
+
+  // "Бред!" in the main window, reporting to the endpoint that govnosets.ini names.
+  void mainWindowReportsToTheConfiguredEndpoint() {
+    LoopbackServer server({{kOk}});
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath(QStringLiteral("govnosets.ini")).toStdString())
+        << "[Report]\r\nEndpoint=" << server.Url() << "\r\n";
+    test::ScriptedDialogs dialogs;
+    TForm1 form(folder.path().toStdString(), dialogs);
+    auto* rich2 = form.findChild<TRichEditEx*>(QStringLiteral("rich2"));
+    rich2->setPlainText(QStringLiteral("Вот: a b=c\nd."));
+    QTextCursor cursor(rich2->document());
+    cursor.setPosition(5);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    rich2->setTextCursor(cursor);
+    test::MessageBoxCatcher catcher;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("FlatButton4")), Qt::LeftButton);
+    QCOMPARE(Texts(catcher.boxes), QStringList{kThanks});
+    QCOMPARE(server.Requests().size(), std::size_t{1});
+    QVERIFY(server.Requests()[0].ends_with("\r\n\r\nbadwords=a+b%3Dc%0D%0Ad"));
   }
 
   void sendsTheExactRequestAndThanks() {
