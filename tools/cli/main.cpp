@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_io.h"
+#include "report_command.h"
 #include "rewrite_command.h"
 #include "stats_command.h"
 
@@ -18,7 +19,8 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
-    "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n";
+    "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
+    "  report    send a nonsense report (slovomol-cli report --help)\n";
 
 struct Command {
   const char* name;
@@ -35,6 +37,7 @@ const std::vector<Command>& Commands() {
          return RunRewrite(args, streams, lists);
        }},
       {"stats", kStatsUsage, RunStats},
+      {"report", kReportUsage, RunReport},
   };
   return commands;
 }
