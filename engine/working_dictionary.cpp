@@ -107,7 +107,7 @@ std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionar
   if (options.mode == kHugeDictionary) return current_;
   current_ = EmptyView();
   std::vector<std::shared_ptr<const DictionarySegment>> segments;
-  const std::filesystem::path user_file = folder_ / kUserDictionaryFile;
+  const std::filesystem::path user_file = UserDictPath(folder_);
   if (options.synuser && FileExists(user_file)) {
     StringList user;
     user.LoadFromFile(user_file);
