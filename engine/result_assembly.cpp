@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "rewriter.h"
 
 namespace slovomol {
 namespace {
@@ -13,39 +12,62 @@ std::string UpToEndMark(std::string text) {
   return text;
 }
 
-// Spans beyond the shown text (after a code-0 character of the source) are
-// cut to it, and spans of no characters are dropped.
-std::vector<ChangeSpan> ClipSpans(const std::vector<ChangeSpan>& spans, int text_length) {
-  std::vector<ChangeSpan> clipped;
-  for (ChangeSpan span : spans) {
-    span.length = std::min(span.length, text_length - span.start);
-    if (span.length > 0) clipped.push_back(span);
-  }
-  return clipped;
+// A changed item is "|" + new text + "|" (+ a comma from the comma step) +
+// terminator; the new text itself never holds a "|".
+std::string WithoutMarks(const std::string& item) {
+  std::string text = item.substr(1);
+  text.erase(text.rfind(kChangeMark), 1);
+  return text;
 }
 
 }  // namespace
 
-AssembledResult AssembleResult(const exparr& items) {
+AssembledResult AssembleResult(const TokenItems& items) {
   std::string joined;
   std::vector<ChangeSpan> spans;
   for (std::size_t n = 0; n < items.size(); ++n) {
-    std::string item = items[n];
-    if (!item.empty() && item[0] == kChangeMark) {
-      spans.push_back({static_cast<int>(joined.size()), static_cast<int>(item.size()) - 3});
-      item = ReplaceEvery(item, std::string(1, kChangeMark), "");
+    std::string item = items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
+    if (items.changed[n]) {
+      spans.push_back({static_cast<int>(joined.size()), static_cast<int>(item.size()) - 1});
     }
     if (n == 0 && !item.empty()) item[0] = ToUpperChar(item[0]);
     joined += item;
   }
   AssembledResult result{UpToEndMark(std::move(joined)), {}};
-  result.spans = ClipSpans(spans, static_cast<int>(result.text.size()));
+  // Spans beyond the shown text (after a code-0 character of the source) are cut to it.
+  result.spans = SoundSpans(spans, result.text.size());
   return result;
 }
 
-std::string JoinMarkedItems(const exparr& items) {
+bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
+  return SoundSpans(spans, text_length) == spans;
+}
+
+std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
+  const auto length = static_cast<long long>(text_length);
+  std::vector<ChangeSpan> sound;
+  long long done = 0;
+  for (ChangeSpan span : spans) {
+    if (span.start < done || span.start >= length) continue;
+    span.length = static_cast<int>(std::min<long long>(span.length, length - span.start));
+    if (span.length <= 0) continue;
+    sound.push_back(span);
+    done = static_cast<long long>(span.start) + span.length;
+  }
+  return sound;
+}
+
+std::string JoinMarkedItems(const TokenItems& items) {
   std::string joined;
-  for (const std::string& item : items) joined += item;
+  for (const std::string& item : items.items) joined += item;
+  return UpToEndMark(std::move(joined));
+}
+
+std::string JoinUnmarkedItems(const TokenItems& items) {
+  std::string joined;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    joined += items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
+  }
   return UpToEndMark(std::move(joined));
 }
 

@@ -59,38 +59,47 @@ bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= 
 // one that is more than a lone blank delimiter. Null when there is none, or
 // when it does not end in a word (a comma, a dash or another sign already
 // sets the phrase off).
-std::string* ItemBeforePhrase(exparr& items) {
-  auto item = items.rbegin();
-  while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
-  if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return nullptr;
-  const std::size_t word_end = item->find_last_not_of(kChangeMark, item->size() - 2);
-  if (word_end == std::string::npos || !IsWordCharacter((*item)[word_end])) return nullptr;
-  return &*item;
+std::string* ItemBeforePhrase(TokenItems& items) {
+  std::size_t n = items.size();
+  while (n > 0 && items.items[n - 1].size() == 1 && IsBlank(items.items[n - 1].back())) --n;
+  if (n == 0) return nullptr;
+  std::string& item = items.items[n - 1];
+  const std::size_t mark = items.changed[n - 1] ? 1 : 0;
+  if (item.size() < 2 + mark || !IsBlank(item.back())) return nullptr;
+  return IsWordCharacter(item[item.size() - 2 - mark]) ? &item : nullptr;
 }
 
-void MoveLeadingComma(std::string& text, exparr& items) {
+void MoveLeadingComma(std::string& text, TokenItems& items) {
   if (std::string* item = ItemBeforePhrase(items)) item->insert(item->size() - 1, 1, ',');
   text.erase(0, 1);
 }
 
-std::string RewriteToken(const Token& token, exparr& items, Rewriter& rewriter) {
+// A token that holds a "|" is not a word; it stays as the source has it.
+bool IsWord(const Token& token) { return token.text.find(kChangeMark) == std::string_view::npos; }
+
+struct RewrittenToken {
+  std::string text;
+  bool changed;
+};
+
+RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
   if (options.SynonymsOn() && token.line != nullptr) {
     if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) text = std::move(*synonym);
   }
   rewriter.random.Seed(rewriter.clock());
-  if (options.IntensifiersOn()) AddIntensifier(text, items, rewriter);
+  if (options.IntensifiersOn()) AddIntensifier(text, items.items, rewriter);
   if (ToUpperChar(token.text[0]) == token.text[0]) {
     if (IsParentheticalStart(text)) text.erase(0, 1);
     text[0] = ToUpperChar(text[0]);
   }
   if (IsParentheticalStart(text)) MoveLeadingComma(text, items);
-  if (SameText(text, token.lower)) return text;
+  if (SameText(text, token.lower)) return {std::move(text), false};
   std::string marked;
   marked.reserve(text.size() + 3);
   marked.append(1, kChangeMark).append(text).append(1, kChangeMark);
-  return marked;
+  return {std::move(marked), true};
 }
 
 // Hands the working dictionary back however the walk ends.
@@ -107,21 +116,25 @@ class ReleaseOnExit {
 
 }  // namespace
 
-exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter) {
+TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter) {
   const auto dictionary = rewriter.dictionary.PrepareWorkingDictionary(rewriter.options.Current());
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
-  exparr items;
-  items.reserve(text.size() / 4 + 2);  // about one item per word and one per extra delimiter
+  TokenItems result;
+  const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
+  result.items.reserve(expected_items);
+  result.changed.reserve(expected_items);
   for (;;) {
     const Token& token = tokens.Next();
-    std::string item = token.text.empty() ? std::string() : RewriteToken(token, items, rewriter);
-    item += token.terminator;
-    items.push_back(std::move(item));
-    if (items.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
+    RewrittenToken word = IsWord(token) && !token.text.empty() ? RewriteToken(token, result, rewriter)
+                                                               : RewrittenToken{std::string(token.text), false};
+    word.text += token.terminator;
+    result.items.push_back(std::move(word.text));
+    result.changed.push_back(word.changed);
+    if (result.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
     if (token.cut == 0) break;
   }
-  return items;
+  return result;
 }
 
 }  // namespace slovomol

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "random_source.h"
 #include "rewrite_options.h"
@@ -31,6 +32,16 @@ struct Rewriter {
   std::function<void()> pump;
 };
 
-exparr SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter);
+// The token items of a rewrite, and for each whether the rewriter changed its
+// word. Only changed items carry change marks, so a "|" of the source text is
+// never taken for one.
+struct TokenItems {
+  exparr items;
+  std::vector<bool> changed;
+
+  std::size_t size() const { return items.size(); }
+};
+
+TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter);
 
 }  // namespace slovomol

@@ -29,8 +29,6 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 
 bool FileExists(const std::filesystem::path& path);
 
-// Creates or replaces a file; raises FileOpenError naming the file and the reason.
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 class StringList {
  public:

@@ -34,12 +34,12 @@ void TokenStream::Refill() {
     pos_ += cut;
     ended = cut == 0;
   }
-  // Empty tokens are never looked up.
+  // Empty tokens, and tokens holding a "|", are not words and are never looked up.
   std::array<std::string_view, kBatchSize> words;
   std::array<Token*, kBatchSize> owners;
   std::size_t count = 0;
   for (Token& token : batch_) {
-    if (token.text.empty()) continue;
+    if (token.text.empty() || token.text.find('|') != std::string_view::npos) continue;
     words[count] = token.lower;
     owners[count++] = &token;
   }

@@ -22,12 +22,12 @@ class RewriterFixture : public ::testing::Test {
 
   RewriteOptions& Options() { return options_; }
 
-  exparr Rewrite(std::string_view utf8_text) {
+  TokenItems Rewrite(std::string_view utf8_text) {
     FixedOptions source(options_);
     return RewriteWith(source, utf8_text);
   }
 
-  exparr RewriteWith(const OptionSource& source, std::string_view utf8_text) {
+  TokenItems RewriteWith(const OptionSource& source, std::string_view utf8_text) {
     Rewriter rewriter{source, dictionary, adjectives, intensifiers, random, CountingSeedClock(seed++), pump};
     return SynonymizeText(W(utf8_text), kDelimiters, rewriter);
   }

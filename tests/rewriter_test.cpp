@@ -1,6 +1,7 @@
 // SynonymizeText: tokens, synonyms, intensifiers, capitals, commas and marks.
 #include <map>
 
+#include "result_assembly.h"
 #include "rewriter_fixture.h"
 
 namespace slovomol {
@@ -25,7 +26,7 @@ TEST_F(RewriterTest, TokenItemsEndInTheirTerminator) {
       {"дом! дом?", {W("дом! "), W("дом?") + kEndMark, std::string(1, kEndMark)}},
       {"(\"x\")", {"(", "\"", "x\"", ")", std::string(1, kEndMark)}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text), c.items) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text).items, c.items) << c.text;
 }
 
 TEST_F(RewriterTest, OnlyTheFirstLineHoldingTheWordIsDrawnFrom) {
@@ -118,6 +119,20 @@ TEST_F(RewriterTest, ParentheticalIntensifiersAreSetOffByCommas) {
 TEST_F(RewriterTest, ParentheticalReplacementOfTheFirstTokenOnlyLosesItsComma) {
   Fill(synadj, {"|дом|,хата|"});
   EXPECT_EQ(Marked("дом стоит"), "|хата| стоит");
+}
+
+TEST_F(RewriterTest, TokensHoldingAPipeAreNeverChanged) {
+  Fill(synadj, {"|a|b|", "|x|y|"});
+  Fill(adjectives, {"a|b", "|a|"});
+  Options().adjcheck = true;
+  for (const char* text : {"|a|", "a|b", "|", "||||||", "x|"}) {
+    const TokenItems items = Rewrite(text);
+    EXPECT_FALSE(items.changed[0]) << text;
+    EXPECT_EQ(U(JoinUnmarkedItems(items)), text);
+  }
+  const TokenItems items = Rewrite("|||||| a");
+  EXPECT_EQ(items.changed, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(U(AssembleResult(items).text), "|||||| b");
 }
 
 TEST_F(RewriterTest, ReseedsOncePerNonEmptyTokenAndPumpsEveryFiftyItems) {

@@ -1,0 +1,38 @@
+// Replaces a file as a whole: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and renamed over the target, so a crash or
+// a full disk leaves either the old file or the new one, never a half of it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace slovomol {
+
+class AtomicFileWriter {
+ public:
+  // Creates the temporary file; throws FileOpenError naming the target.
+  explicit AtomicFileWriter(std::filesystem::path target);
+  // Removes the temporary file unless Commit succeeded.
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void Write(std::string_view bytes);
+  // Flushes the bytes and renames the temporary file over the target.
+  void Commit();
+
+  const std::filesystem::path& Target() const { return target_; }
+
+ private:
+  [[noreturn]] void Fail(const char* what);
+  void Discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace slovomol
