@@ -93,6 +93,8 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+bool IsStressMark(char32_t code_point) { return code_point == 0x0300 || code_point == 0x0301; }
+
 bool IsUtf8BeyondAscii(std::string_view text) {
   bool beyond_ascii = false;
   for (std::size_t i = 0; i < text.size();) {
@@ -115,7 +117,7 @@ std::string Utf8ToCp1251(std::string_view text) {
       out += '?';
       ++i;
     } else {
-      out += CodePointToCp1251(cp);
+      if (!IsStressMark(cp)) out += CodePointToCp1251(cp);
       i += length;
     }
   }

@@ -22,5 +22,12 @@ TEST(Codec, KnownCharactersAndReplacements) {
   EXPECT_EQ(Utf8ToCp1251("\xC0\xAF"), "??");
 }
 
+TEST(Codec, StressMarksAreDroppedSoTheWordKeepsItsLetters) {
+  // U+0301 and U+0300, composed after the vowel, and the other combining marks.
+  EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251("Бо\u0301льшие и ме\u0300ньшие")), "Большие и меньшие");
+  EXPECT_EQ(Utf8ToCp1251("\u0301"), "");
+  EXPECT_EQ(Utf8ToCp1251("й\u0302"), Utf8ToCp1251("й?"));
+}
+
 }  // namespace
 }  // namespace slovomol

@@ -56,6 +56,7 @@ TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
       {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}\\f1\\'e4\\f0\\'e4}", W("д") + "?"},
       {"{\\rtf1\\uc1\\u1044?\\u1086\\'3f\\u-3913?x}", W("До?x")},
       {"{\\rtf1\\uc0\\u1044\\u1072}", W("Да")},
+      {"{\\rtf1\\uc1\\u1041?\\u1086?\\u769?\\u1083?}", W("Бол")},  // a stress mark is dropped with its fallback
       {"{\\rtf1 a{\\*\\unknown hidden}{\\info{\\title T}}{\\colortbl;\\red0;}b\\par c\\line d\\tab e}", "ab\r\nc\r\nd\te"},
       {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", "link\x97\xA0-"},
       {"{\\rtf1 one\\par two\\par}", "one\r\ntwo"},

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "cp1251_codec.h"
 #include "text_conversion.h"
 
 namespace slovomol {
@@ -115,13 +116,14 @@ void TRichEditEx::ReplaceUnknownCharacters(int position, int added) {
   replacing_ = true;
   QTextCursor cursor(document());
   cursor.beginEditBlock();
-  // From the end, so that a surrogate pair turned into one "?" shifts nothing still to do.
+  // From the end, so that a surrogate pair turned into one "?" or a dropped
+  // stress mark shifts nothing still to do.
   for (qsizetype i = text.size() - 1; i >= 0; --i) {
     if (known(text[i])) continue;
     const qsizetype start = text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate() ? i - 1 : i;
     cursor.setPosition(position + static_cast<int>(start));
     cursor.setPosition(position + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
-    cursor.insertText(QStringLiteral("?"));
+    cursor.insertText(IsStressMark(text[i].unicode()) ? QString() : QStringLiteral("?"));
     i = start;
   }
   cursor.endEditBlock();

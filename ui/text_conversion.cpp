@@ -16,6 +16,7 @@ std::string ToCp1251(QStringView text) {
   out.reserve(static_cast<std::size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
+    if (IsStressMark(c.unicode())) continue;
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;  // one character
     out += c.isSurrogate() ? '?' : CodePointToCp1251(c.unicode());
   }

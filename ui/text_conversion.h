@@ -9,7 +9,7 @@ namespace slovomol {
 
 QString FromCp1251(std::string_view text);
 
-// A character with no Windows-1251 form becomes "?".
+// A character with no Windows-1251 form becomes "?"; a stress mark is dropped.
 std::string ToCp1251(QStringView text);
 
 bool HasCp1251Form(QChar c);

@@ -227,6 +227,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(LabelText("diff"), QString(QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("00%")));
   }
 
+  void typedStressMarksAreDropped() {
+    Type(Editor("rich1"), QStringLiteral("Бо\u0301льшие"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("Большие"));
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("Большие"));
+  }
+
   void resizingKeepsTheAnchors() {
     const QRect rich2 = Editor("rich2")->geometry();
     const QRect button = Find<QPushButton>("FlatButton1")->geometry();

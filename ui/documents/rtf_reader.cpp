@@ -263,7 +263,7 @@ class RtfReader {
 
   void UnicodeCharacter(long value) {
     if (value < 0) value += 65536;
-    Emit(CodePointToCp1251(static_cast<char32_t>(value)));
+    if (!IsStressMark(static_cast<char32_t>(value))) Emit(CodePointToCp1251(static_cast<char32_t>(value)));
     // The fallback characters that follow stand for the same character.
     skip_ = State().skip_after_unicode;
   }
