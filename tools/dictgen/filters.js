@@ -10,8 +10,11 @@ const THESAURUS = '/usr/share/mythes/th_ru_RU_v2.dat';
 const MAX_WORD = 18;
 // A replacement seen less than 1/RARITY as often as the word it replaces is
 // rare, bookish or jargon for ordinary prose (counts smoothed by one, as the
-// collection is small); one of the two words must be seen at all.
+// collection is small).
 const RARITY = 30;
+// Review goes most frequent first: a pair is proposed once its more frequent
+// word is seen this often (every pair above the floor has been reviewed).
+const MIN_COUNT = 40;
 
 // Frequent words whose synonyms depend on context: no pair is proposed.
 const STOPLIST = new Set(`
@@ -77,7 +80,7 @@ function candidatePairs(counts) {
       if (!confirmed(a, b)) continue;
       const ca = counts.get(a) || 0;
       const cb = counts.get(b) || 0;
-      if (Math.max(ca, cb) === 0 || Math.max(ca, cb) + 1 > RARITY * (Math.min(ca, cb) + 1)) continue;
+      if (Math.max(ca, cb) < MIN_COUNT || Math.max(ca, cb) + 1 > RARITY * (Math.min(ca, cb) + 1)) continue;
       const id = pairId(a, b);
       if (!pairs.has(id)) pairs.set(id, { id, kind: ia.kind, a: ca >= cb ? a : b, b: ca >= cb ? b : a, countA: Math.max(ca, cb), countB: Math.min(ca, cb) });
     }

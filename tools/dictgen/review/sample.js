@@ -1,8 +1,10 @@
 #!/usr/bin/env node
 // Samples changed spans of a rewrite with their sentence, for a reader's verdict.
-// Usage: node review/sample.js GENRE SOURCE.txt MARKED.txt REPLACED ADDED SEED [FIRST-ID] > sample.tsv
+// Usage: node review/sample.js GENRE SOURCE.txt MARKED.txt REPLACED ADDED SEED [FIRST-ID] [--besides=OTHER.marked] > sample.tsv
 // draws REPLACED spans whose word was replaced and ADDED spans that only add
-// an intensifier, at random.
+// an intensifier, at random; with --besides, only among the spans that the
+// rewrite OTHER (of the same source, with other dictionaries) left unchanged,
+// to judge what a looser setting adds.
 // MARKED is `slovomol-cli rewrite --marked` of SOURCE. Each row shows one
 // change alone: the sentence before, and the same sentence with only that
 // change made.
@@ -33,11 +35,14 @@ function kindOf(word) {
 }
 
 async function main() {
-  const [genre, sourceFile, markedFile, replacedCount, addedCount, seed, firstId] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  const besides = (args.find((a) => a.startsWith('--besides=')) || '').slice('--besides='.length);
+  const [genre, sourceFile, markedFile, replacedCount, addedCount, seed, firstId] = args.filter((a) => !a.startsWith('--'));
   await morph.init();
   const source = fs.readFileSync(sourceFile, 'utf8').trim();
   const marked = fs.readFileSync(markedFile, 'utf8');
-  const all = changes(source, marked).filter((c) => /[а-яё]/i.test(c.token));
+  const other = besides ? new Set(changes(source, fs.readFileSync(besides, 'utf8')).map((c) => `${c.at}|${c.text}`)) : new Set();
+  const all = changes(source, marked).filter((c) => /[а-яё]/i.test(c.token) && !other.has(`${c.at}|${c.text}`));
   const draw = random(Number(seed));
   for (let i = all.length - 1; i > 0; i--) { const k = Math.floor(draw() * (i + 1)); [all[i], all[k]] = [all[k], all[i]]; }
   const isReplaced = (c) => c.text.split(' ').pop().toLowerCase() !== c.token.toLowerCase();
