@@ -124,7 +124,7 @@ std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionar
   if (options.mode == kHugeDictionary) return current_;
   current_ = EmptyView();
   std::vector<std::shared_ptr<const DictionarySegment>> segments;
-  const std::filesystem::path user_file = folder_ / kUserDictionaryFile;
+  const std::filesystem::path user_file = UserDictPath(folder_);
   if (options.synuser && FileExists(user_file)) {
     const std::string bytes = ReadFileBytes(user_file);
     segments.push_back(std::make_shared<const DictionarySegment>(DictionaryLines(bytes)));

@@ -24,6 +24,12 @@ namespace slovomol {
 inline constexpr const char* kUserDictionaryFile = "user.txt";
 inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
 
+// user.txt in the program folder: the one path that both the rewrites and the
+// user-dictionary editor use.
+inline std::filesystem::path UserDictPath(const std::filesystem::path& program_folder) {
+  return program_folder / kUserDictionaryFile;
+}
+
 // Lines and their index, fixed once built. The lines are copied into one
 // buffer in list order, which keeps building the index a sequential read.
 class DictionarySegment {

@@ -1,9 +1,9 @@
 #include "rewrite_command.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 
+#include "cli_flags.h"
 #include "cli_io.h"
 #include "cp1251.h"
 #include "errors.h"
@@ -50,31 +50,6 @@ struct RewriteArgs {
   std::string file;
 };
 
-template <typename Number>
-Number ParseNumber(const std::string& flag, const std::string& value) {
-  Number number{};
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size()) {
-    throw UsageError("invalid value for " + flag + ": '" + value + "'");
-  }
-  return number;
-}
-
-void ParseOptionList(const std::string& list, RewriteOptions& options) {
-  options.adjcheck = options.synadj = options.syngverb = options.synuser = false;
-  std::size_t start = 0;
-  while (start <= list.size() && !list.empty()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string name = list.substr(start, comma - start);
-    if (name == "adjcheck") options.adjcheck = true;
-    else if (name == "synadj") options.synadj = true;
-    else if (name == "syngverb") options.syngverb = true;
-    else if (name == "synuser") options.synuser = true;
-    else throw UsageError("unknown option in --options: '" + name + "'");
-    start = comma + 1;
-  }
-}
-
 RewriteArgs ParseArgs(const std::vector<std::string>& args) {
   RewriteArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -86,8 +61,7 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
     if (arg == "--folder") {
       parsed.folder = value();
     } else if (arg == "--mode") {
-      parsed.options.mode = ParseNumber<int>(arg, value());
-      if (parsed.options.mode < -1 || parsed.options.mode > 2) throw UsageError("--mode takes 0, 1, 2 or -1");
+      parsed.options.mode = ParseMode(arg, value());
     } else if (arg == "--options") {
       ParseOptionList(value(), parsed.options);
     } else if (arg == "--seed") {
