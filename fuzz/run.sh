@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (in build-fuzz/) and runs each of them
+# Builds the fuzz targets with clang (in build-fuzz/; the other packages are
+# those ./test.sh installs) and runs each of them
 # for SECONDS (default 20) on a copy of its seed corpus; any crash, sanitizer
 # report or failed check stops the script with the input saved in build-fuzz/.
 #   fuzz/run.sh [SECONDS] [TARGET...]
@@ -26,7 +27,7 @@ for target in "${targets[@]}"; do
   log="$build/artifacts/$target.log"
   echo "== $target: ${seconds} s"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$artifacts" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+    -artifact_prefix="$artifacts" "$corpus" $(ls -d "fuzz/corpus/$target" 2>/dev/null) >"$log" 2>&1; then
     cat "$log"
     echo "FAILED: $target (input saved under $artifacts)" >&2
     exit 1
