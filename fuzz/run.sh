@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (in build-fuzz/; the other packages are
-# those ./test.sh installs) and runs each of them
-# for SECONDS (default 20) on a copy of its seed corpus; any crash, sanitizer
-# report or failed check stops the script with the input saved in build-fuzz/.
+# Builds the fuzz targets with clang in build-fuzz/ and runs each of them for
+# SECONDS (default 20) on its seed corpus; new inputs collect in
+# build-fuzz/corpus/. Any crash, sanitizer report or failed check stops the
+# script, the input kept in build-fuzz/artifacts/. Needs the packages that
+# ./test.sh installs, and clang.
 #   fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
