@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cookie_jar.h"
+#include "fuzz_check.h"
 #include "http_answer.h"
 
 namespace {
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   slovomol::AnswerReader reader;
   reader.Feed(bytes);
   const auto whole = reader.Finish();
-  if (ReadInPieces(bytes, 1) != whole || ReadInPieces(bytes, 13) != whole) __builtin_trap();
+  FUZZ_CHECK(ReadInPieces(bytes, 1) == whole);
+  FUZZ_CHECK(ReadInPieces(bytes, 13) == whole);
   slovomol::CookieJar jar;
   const slovomol::Endpoint endpoint{"www.example.org", 8080, "/4syn.php"};
   for (const std::string& set_cookie : reader.set_cookies()) jar.Store(set_cookie, endpoint, {});

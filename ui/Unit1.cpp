@@ -219,6 +219,9 @@ void TForm1::WireHandlers() {
           &TForm1::FlatButton4Click);
   connect(FlatButton5_, &QPushButton::clicked, this, &TForm1::FlatButton5Click);
   connect(FlatButton6_, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
+  for (QCheckBox* option : {adjcheck_, synadj_, syngverb_, synuser_}) {
+    connect(option, &QCheckBox::toggled, this, &TForm1::adjcheckClick);
+  }
   connect(syncountItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) syncountClick();
   });
@@ -256,6 +259,11 @@ RewriteOptions TForm1::Current() const {
                         syngverb_->isChecked(), synuser_->isChecked()};
 }
 
+Rewriter TForm1::MakeRewriter() {
+  return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
+                  [] { QCoreApplication::processEvents(); }};
+}
+
 void TForm1::FlatButton1Click() {
   // A press while a rewrite pauses for the message loop would only be
   // overwritten by the running rewrite's result, so it is not started.
@@ -271,8 +279,7 @@ void TForm1::FlatButton1Click() {
     const FlagGuard running(rewriting_);
     Label2_->show();
     QCoreApplication::processEvents();
-    Rewriter rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
-                      [] { QCoreApplication::processEvents(); }};
+    Rewriter rewriter = MakeRewriter();
     try {
       const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
       rich2_->SetResult(AssembleResult(items));
@@ -307,7 +314,11 @@ void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_); }
 
 void TForm1::syncountClick() {
   RunHandler(this, [this] { ChangeSynonymMode(); });
+  emit OptionsChanged();
 }
+
+// "adjcheck", "synadj", "syngverb", "synuser": store the settings
+void TForm1::adjcheckClick() { emit OptionsChanged(); }
 
 void TForm1::ChangeSynonymMode() {
   SetModeControlsEnabled(true);

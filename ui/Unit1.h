@@ -12,6 +12,7 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "rewriter.h"
 #include "shingles.h"
 #include "working_dictionary.h"
 
@@ -42,6 +43,9 @@ class TForm1 : public QWidget, public OptionSource {
   void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
 
   RewriteOptions Current() const override;
+  // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
+  Rewriter MakeRewriter();
+  StringList& Synadj() { return lists_.synadj; }
 
   void FlatButton1Click();
   void FlatButton2Click();
@@ -50,6 +54,11 @@ class TForm1 : public QWidget, public OptionSource {
   void FlatButton5Click();
   void FlatButton6Click();
   void syncountClick();
+  void adjcheckClick();
+
+ signals:
+  // A stored option changed: the batch window writes the settings file.
+  void OptionsChanged();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

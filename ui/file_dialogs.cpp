@@ -30,4 +30,18 @@ std::optional<QString> QtFileDialogs::SaveResult(QWidget* parent) {
   return Chosen(dialog.selectedFiles().first());
 }
 
+std::optional<QString> QtFileDialogs::ChooseBaseName(QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("и имя файла"), QString(),
+                     QStringLiteral("Укажите имя файла, без расширения! (*.)"));
+  dialog.setObjectName(QStringLiteral("sd"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!last_base_name_.isEmpty()) dialog.selectFile(last_base_name_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const auto chosen = Chosen(dialog.selectedFiles().first());
+  if (chosen) last_base_name_ = *chosen;
+  return chosen;
+}
+
 }  // namespace slovomol

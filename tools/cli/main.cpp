@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_command.h"
 #include "cli_io.h"
 #include "report_command.h"
 #include "rewrite_command.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "commands:\n"
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
+    "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
     "  report    send a nonsense report (slovomol-cli report --help)\n";
 
 struct Command {
@@ -37,6 +39,7 @@ const std::vector<Command>& Commands() {
          return RunRewrite(args, streams, lists);
        }},
       {"stats", kStatsUsage, RunStats},
+      {"batch", kBatchUsage, RunBatchCommand},
       {"report", kReportUsage, RunReport},
   };
   return commands;
