@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-packages.sh
-install_packages clang libclang-rt-14-dev cmake libssl-dev
+install_packages clang libclang-rt-14-dev cmake libssl-dev libboost-dev libsqlite3-dev
 
 seconds=${1:-20}
 shift || true
