@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "atomic_file.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
 #include "source_file.h"
@@ -35,7 +36,13 @@ TEST(Rtf, WrittenTextReadsBackWithItsStyles) {
   };
   const std::string rtf = WriteRtf(runs);
   EXPECT_TRUE(LooksLikeRtf(rtf));
-  EXPECT_EQ(Read(rtf), runs);
+  // The writer sets its one font for the whole text.
+  StyledText in_written_font = runs;
+  for (StyledRun& run : in_written_font) {
+    run.style.font = "MS Sans Serif";
+    run.style.half_points = 16;
+  }
+  EXPECT_EQ(Read(rtf), in_written_font);
   EXPECT_EQ(Read(WriteRtf({})), StyledText{});
 }
 
@@ -64,6 +71,8 @@ TEST(Rtf, NotRtfAndBrokenRtf) {
   EXPECT_EQ(PlainText(Read("{\\rtf1 a}}}}b")), "a");
   EXPECT_EQ(PlainText(Read("{\\rtf1 \\'4")), "");
   EXPECT_EQ(PlainText(Read("{\\rtf1 \\u")), "");
+  // Nesting deeper than any word processor writes stops the reading there.
+  EXPECT_EQ(PlainText(Read("{\\rtf1 a{b" + std::string(5000, '{') + "c")), "ab");
   // Random damage to a real document never crashes the reader.
   const std::string rtf = WriteRtf({{W("Текст с {фигурными} скобками"), kBold}, {"\r\nmore", kPlain}});
   std::mt19937 rng(5);
@@ -74,7 +83,8 @@ TEST(Rtf, NotRtfAndBrokenRtf) {
   }
 }
 
-// Files written by LibreOffice Writer, kept as fixtures.
+// Files written by LibreOffice Writer, and one in the form WordPad writes
+// (fonts, sizes and colours, a code-0 byte at the end), kept as fixtures.
 TEST(Rtf, WordProcessorFiles) {
   const std::filesystem::path folder = std::filesystem::path(SLOVOMOL_TEST_DATA) / "rtf";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -94,20 +104,52 @@ TEST(Rtf, WordProcessorFiles) {
   }
 }
 
+TEST(Rtf, FontsSizesAndColoursOfTheText) {
+  const StyledText runs = Read(ReadFileBytes(std::filesystem::path(SLOVOMOL_TEST_DATA) / "rtf/wordpad_fonts_colours.rtf"));
+  auto style_of = [&runs](const std::string& utf8) {
+    for (const StyledRun& run : runs) {
+      if (run.text == W(utf8)) return run.style;
+    }
+    ADD_FAILURE() << "no run " << utf8;
+    return CharacterStyle{};
+  };
+  EXPECT_EQ(style_of("Обычный текст, "), (CharacterStyle{false, false, false, "Calibri", 22, std::nullopt}));
+  EXPECT_EQ(style_of("курсив"), (CharacterStyle{false, true, false, "Calibri", 22, 0xC00000}));
+  EXPECT_EQ(style_of("подчёркнутое"), (CharacterStyle{false, false, true, "Times New Roman", 28, std::nullopt}));
+  EXPECT_EQ(style_of("ёж"), (CharacterStyle{false, false, false, "Calibri", 22, 0x0070C0}));
+}
+
 TEST(SourceFile, PlainTextInEitherEncodingWithAnyLineBreaks) {
   struct Case {
     std::string bytes;
     std::string text;
   };
   const Case cases[] = {
-      {"Дом\nкот\n", W("Дом\r\nкот")},
+      {"Дом\nкот\n", W("Дом\r\nкот\r\n")},
+      {"a\r\n\r\n", "a\r\n\r\n"},
+      {"\n", "\r\n"},
       {"\xEF\xBB\xBFДом\r\nкот", W("Дом\r\nкот")},
       {W("Дом\rкот"), W("Дом\r\nкот")},
       {"plain ascii\n\nend", "plain ascii\r\n\r\nend"},
       {W("Дом я"), W("Дом я")},  // not valid UTF-8, so Windows-1251
   };
   for (const Case& c : cases) EXPECT_EQ(U(PlainText(DecodeSourceFile(c.bytes))), U(c.text)) << c.bytes;
-  EXPECT_EQ(DecodeSourceFile(WriteRtf({{"x", kBold}})), (StyledText{{"x", kBold}}));
+  const StyledText bold = DecodeSourceFile(WriteRtf({{"x", kBold}}));
+  ASSERT_EQ(bold.size(), 1u);
+  EXPECT_EQ(bold[0].text, "x");
+  EXPECT_TRUE(bold[0].style.bold);
+}
+
+TEST(SourceFile, BinaryFilesAreRefused) {
+  EXPECT_TRUE(LooksLikeBinary(std::string("\x7F" "ELF\2\1\1\0", 8)));
+  EXPECT_TRUE(LooksLikeBinary(std::string("text\0", 5)));
+  EXPECT_FALSE(LooksLikeBinary(std::string("{\\rtf1 x}\0", 10)));
+  EXPECT_FALSE(LooksLikeBinary("plain text"));
+  EXPECT_FALSE(LooksLikeBinary(std::string(8192, 'a') + '\0'));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "slovomol_binary_test.bin";
+  WriteFileAtomically(file, std::string("PK\3\4\0\0", 6));
+  EXPECT_THROW(LoadSourceFile(file), NotTextError);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

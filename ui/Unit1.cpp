@@ -16,6 +16,7 @@
 #include "cp1251.h"
 #include "intensifiers.h"
 #include "message_boxes.h"
+#include "nonsense_report.h"
 #include "result_assembly.h"
 #include "rewriter.h"
 #include "rtf_writer.h"
@@ -107,6 +108,8 @@ TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
   resize(kDesignSize);
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
+  report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
+                                             ReportEndpoint(program_folder_));
   WireHandlers();
 }
 
@@ -212,6 +215,8 @@ void TForm1::WireHandlers() {
   connect(FlatButton1_, &QPushButton::clicked, this, &TForm1::FlatButton1Click);
   connect(FlatButton2_, &QPushButton::clicked, this, &TForm1::FlatButton2Click);
   connect(FlatButton3_, &QPushButton::clicked, this, &TForm1::FlatButton3Click);
+  connect(findChild<QPushButton*>(QStringLiteral("FlatButton4")), &QPushButton::clicked, this,
+          &TForm1::FlatButton4Click);
   connect(FlatButton5_, &QPushButton::clicked, this, &TForm1::FlatButton5Click);
   connect(FlatButton6_, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
   for (QCheckBox* option : {adjcheck_, synadj_, syngverb_, synuser_}) {
@@ -296,6 +301,11 @@ void TForm1::FlatButton3Click() {
   RunHandler(this, [this] {
     if (const auto file = dialogs_.SaveResult(this)) WriteFileAtomically(PathOf(*file), WriteRtf(rich2_->Content()));
   });
+}
+
+// "Бред!": send the phrase selected in rich2 to the collection endpoint
+void TForm1::FlatButton4Click() {
+  RunHandler(this, [this] { report_->Run(this, rich2_->SelectedText()); });
 }
 
 void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_); }

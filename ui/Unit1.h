@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace slovomol {
 
+class NonsenseReport;
 class TForm2;
 class TRichEditEx;
 
@@ -49,6 +50,7 @@ class TForm1 : public QWidget, public OptionSource {
   void FlatButton1Click();
   void FlatButton2Click();
   void FlatButton3Click();
+  void FlatButton4Click();
   void FlatButton5Click();
   void FlatButton6Click();
   void syncountClick();
@@ -102,6 +104,7 @@ class TForm1 : public QWidget, public OptionSource {
   QCheckBox* syngverb_ = nullptr;
   QCheckBox* synuser_ = nullptr;
   std::unique_ptr<TForm2> splash_;
+  std::unique_ptr<NonsenseReport> report_;
 
   StringList intensifiers_;
   BuiltinDictionaries lists_;

@@ -6,6 +6,7 @@
 
 #include "batch_command.h"
 #include "cli_io.h"
+#include "report_command.h"
 #include "rewrite_command.h"
 #include "stats_command.h"
 
@@ -20,7 +21,8 @@ constexpr const char* kUsage =
     "commands:\n"
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
-    "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n";
+    "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
+    "  report    send a nonsense report (slovomol-cli report --help)\n";
 
 struct Command {
   const char* name;
@@ -38,6 +40,7 @@ const std::vector<Command>& Commands() {
        }},
       {"stats", kStatsUsage, RunStats},
       {"batch", kBatchUsage, RunBatchCommand},
+      {"report", kReportUsage, RunReport},
   };
   return commands;
 }

@@ -41,7 +41,7 @@ int CodePageOfCharset(int charset, int document_code_page) {
 // Destinations whose text is not part of the document body.
 const std::set<std::string, std::less<>>& SkippedDestinations() {
   static const std::set<std::string, std::less<>> names = {
-      "colortbl", "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
+      "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
       "footer", "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
       "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore",
       "fldinst", "pgdsctbl", "nonshppict", "shpinst", "bkmkstart", "bkmkend", "generator",
@@ -61,12 +61,26 @@ const std::map<std::string, char, std::less<>>& NamedCharacters() {
   return names;
 }
 
+constexpr long kMaxHalfPoints = 3276;
+constexpr long kMaxColorIndex = 0xFFFF;
+constexpr std::size_t kMaxFontNameLength = 64;
+const std::string kNoFont;
+
+// Word processors nest groups a few dozen deep; deeper nesting is damage,
+// and reading stops there instead of growing the group stack without limit.
+constexpr std::size_t kMaxGroupDepth = 1000;
+
+enum class Destination { kBody, kSkipped, kFontTable, kColorTable };
+
 struct GroupState {
-  CharacterStyle style;
-  int font = -1;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int font = -1;  // -1: the document's default font
+  int half_points = 0;
+  int color = 0;  // index into the colour table; 0 is the automatic colour
   int skip_after_unicode = 1;
-  bool skipped = false;     // a destination whose text is dropped
-  bool font_table = false;  // inside the font table
+  Destination destination = Destination::kBody;
 };
 
 class RtfReader {
@@ -91,11 +105,17 @@ class RtfReader {
     const char c = in_[pos_++];
     switch (c) {
       case '{':
+        if (groups_.size() >= kMaxGroupDepth) {
+          pos_ = in_.size();
+          return;
+        }
         groups_.push_back(State());
         at_group_start_ = true;
         return;
       case '}':
         groups_.pop_back();
+        // The document ends with its outermost group; RichEdit writes a code-0 byte after it.
+        if (groups_.size() <= 1) pos_ = in_.size();
         return;
       case '\\':
         ControlSymbolOrWord();
@@ -145,7 +165,7 @@ class RtfReader {
         Emit('-');
         return;
       case '*':
-        if (group_start) State().skipped = true;
+        if (group_start) State().destination = Destination::kSkipped;
         return;
       case '\'':
         HexByte();
@@ -164,23 +184,30 @@ class RtfReader {
     if (word == "par" || word == "line" || word == "row" || word == "page" || word == "sect") {
       Paragraph();
     } else if (word == "b") {
-      state.style.bold = on;
+      state.bold = on;
     } else if (word == "i") {
-      state.style.italic = on;
+      state.italic = on;
     } else if (word == "ul") {
-      state.style.underline = on;
+      state.underline = on;
     } else if (word == "ulnone") {
-      state.style.underline = false;
+      state.underline = false;
     } else if (word == "plain") {
-      state.style = CharacterStyle{};
+      state.bold = state.italic = state.underline = false;
+      state.font = -1;
+      state.half_points = 0;
+      state.color = 0;
     } else if (word == "f" && parameter) {
-      if (state.font_table) {
-        table_font_ = static_cast<int>(*parameter);
-      } else {
-        state.font = static_cast<int>(*parameter);
-      }
-    } else if (word == "fcharset" && parameter && state.font_table) {
+      FontNumber(static_cast<int>(*parameter));
+    } else if (word == "fs" && parameter) {
+      state.half_points = static_cast<int>(std::clamp(*parameter, 0L, kMaxHalfPoints));
+    } else if (word == "cf" && parameter) {
+      state.color = static_cast<int>(std::clamp(*parameter, 0L, kMaxColorIndex));
+    } else if (word == "deff" && parameter) {
+      default_font_ = static_cast<int>(*parameter);
+    } else if (word == "fcharset" && parameter && state.destination == Destination::kFontTable) {
       font_code_pages_[table_font_] = CodePageOfCharset(static_cast<int>(*parameter), document_code_page_);
+    } else if (state.destination == Destination::kColorTable && (word == "red" || word == "green" || word == "blue")) {
+      ColorComponent(word, parameter.value_or(0));
     } else if (word == "ansicpg" && parameter) {
       document_code_page_ = static_cast<int>(*parameter);
     } else if (word == "uc" && parameter) {
@@ -190,12 +217,35 @@ class RtfReader {
     } else if (word == "bin" && parameter) {
       pos_ += static_cast<std::size_t>(std::clamp(*parameter, 0L, static_cast<long>(in_.size() - pos_)));
     } else if (word == "fonttbl") {
-      state.font_table = true;
+      state.destination = Destination::kFontTable;
+    } else if (word == "colortbl") {
+      state.destination = Destination::kColorTable;
+      colors_.clear();
+      color_ = 0;
+      color_defined_ = false;
     } else if (group_start && SkippedDestinations().count(word)) {
-      state.skipped = true;
+      state.destination = Destination::kSkipped;
     } else if (const auto named = NamedCharacters().find(word); named != NamedCharacters().end()) {
       Emit(named->second);
     }
+  }
+
+  // In the font table "\fN" starts the entry of font N; elsewhere it selects the font.
+  void FontNumber(int number) {
+    if (State().destination != Destination::kFontTable) {
+      State().font = number;
+      return;
+    }
+    table_font_ = number;
+    font_names_[number].clear();
+    font_name_done_ = false;
+  }
+
+  void ColorComponent(std::string_view word, long value) {
+    const auto component = static_cast<Rgb>(std::clamp(value, 0L, 255L));
+    const int shift = word == "red" ? 16 : word == "green" ? 8 : 0;
+    color_ = (color_ & ~(Rgb{0xFF} << shift)) | (component << shift);
+    color_defined_ = true;
   }
 
   void HexByte() {
@@ -218,7 +268,7 @@ class RtfReader {
     skip_ = State().skip_after_unicode;
   }
 
-  bool InBody() const { return !groups_.back().skipped && !groups_.back().font_table; }
+  bool InBody() const { return groups_.back().destination == Destination::kBody; }
 
   void Paragraph() {
     if (!InBody()) return;
@@ -227,16 +277,58 @@ class RtfReader {
     ends_with_paragraph_ = true;
   }
 
-  // Font names and the text of skipped destinations are dropped; so are the
-  // fallback characters after a "\uN".
+  // Body text goes into the runs, the font and colour tables' text into
+  // their entries; the text of skipped destinations and the fallback
+  // characters after a "\uN" are dropped.
   void Emit(char c) {
     if (skip_ > 0) {
       --skip_;
       return;
     }
-    if (!InBody()) return;
-    ends_with_paragraph_ = false;
-    AppendRun(runs_, std::string_view(&c, 1), State().style);
+    switch (groups_.back().destination) {
+      case Destination::kBody:
+        ends_with_paragraph_ = false;
+        AppendRun(runs_, std::string_view(&c, 1), Style());
+        return;
+      case Destination::kFontTable:
+        FontNameCharacter(c);
+        return;
+      case Destination::kColorTable:
+        if (c == ';') EndColor();
+        return;
+      case Destination::kSkipped:
+        return;
+    }
+  }
+
+  void FontNameCharacter(char c) {
+    if (font_name_done_ || table_font_ < 0) return;
+    if (c == ';') {
+      font_name_done_ = true;
+      return;
+    }
+    std::string& name = font_names_[table_font_];
+    if ((c != ' ' || !name.empty()) && name.size() < kMaxFontNameLength) name += c;
+  }
+
+  void EndColor() {
+    colors_.push_back(color_defined_ ? std::optional<Rgb>(color_) : std::nullopt);
+    color_ = 0;
+    color_defined_ = false;
+  }
+
+  // The style of the current group, rebuilt only when it changed.
+  const CharacterStyle& Style() {
+    const GroupState& state = groups_.back();
+    const auto font = font_names_.find(state.font >= 0 ? state.font : default_font_);
+    const std::string& font_name = font != font_names_.end() ? font->second : kNoFont;
+    const auto index = static_cast<std::size_t>(state.color);
+    const std::optional<Rgb> color = index < colors_.size() ? colors_[index] : std::nullopt;
+    if (style_.bold != state.bold || style_.italic != state.italic || style_.underline != state.underline ||
+        style_.half_points != state.half_points || style_.color != color || style_.font != font_name) {
+      style_ = CharacterStyle{state.bold, state.italic, state.underline, font_name, state.half_points, color};
+    }
+    return style_;
   }
 
   int CodePage() const {
@@ -251,8 +343,15 @@ class RtfReader {
   std::size_t pos_ = 0;
   std::vector<GroupState> groups_;
   std::map<int, int> font_code_pages_;
+  std::map<int, std::string> font_names_;
+  std::vector<std::optional<Rgb>> colors_;
+  CharacterStyle style_;
+  Rgb color_ = 0;  // the colour-table entry being read
+  bool color_defined_ = false;
+  int default_font_ = 0;
   int document_code_page_ = 1252;
   int table_font_ = -1;
+  bool font_name_done_ = false;
   int skip_ = 0;
   bool at_group_start_ = false;
   bool ends_with_paragraph_ = false;

@@ -1,7 +1,8 @@
 // Reads RTF into styled Windows-1251 text: the text of the document body with
-// bold, italic and underline, "\'hh" bytes decoded in the code page of their
-// font, "\uN" characters, and every destination that holds no body text
-// skipped. Malformed or truncated RTF is read as far as it goes.
+// bold, italic, underline, font, size and colour, "\'hh" bytes decoded in the
+// code page of their font, "\uN" characters, and every destination that holds
+// no body text skipped. Malformed or truncated RTF, and groups nested deeper
+// than any word processor writes them, are read as far as they go.
 #pragma once
 
 #include <optional>

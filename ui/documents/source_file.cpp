@@ -8,6 +8,8 @@ namespace slovomol {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Text files have no code-0 byte near their start; binary files almost always do.
+constexpr std::size_t kBinaryProbeBytes = 8192;
 
 std::string WithCrLf(const std::vector<std::string>& lines) {
   std::string text;
@@ -25,10 +27,23 @@ StyledText DecodeSourceFile(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
   const std::string text = IsUtf8BeyondAscii(bytes) ? Utf8ToCp1251(bytes) : std::string(bytes);
   StyledText runs;
-  AppendRun(runs, WithCrLf(SplitLines(text)), CharacterStyle{});
+  std::string lines = WithCrLf(SplitLines(text));
+  const std::string_view up_to_code_0 = std::string_view(text).substr(0, text.find('\0'));
+  if (up_to_code_0.ends_with('\n') || up_to_code_0.ends_with('\r')) lines += "\r\n";
+  AppendRun(runs, lines, CharacterStyle{});
   return runs;
 }
 
-StyledText LoadSourceFile(const std::filesystem::path& path) { return DecodeSourceFile(ReadFileBytes(path)); }
+bool LooksLikeBinary(std::string_view bytes) {
+  return !LooksLikeRtf(bytes) && bytes.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos;
+}
+
+StyledText LoadSourceFile(const std::filesystem::path& path) {
+  const std::string bytes = ReadFileBytes(path);
+  if (LooksLikeBinary(bytes)) {
+    throw NotTextError("Файл \"" + path.string() + "\" не текстовый (в нём есть нулевые байты), он не загружен");
+  }
+  return DecodeSourceFile(bytes);
+}
 
 }  // namespace slovomol

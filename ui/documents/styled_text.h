@@ -2,15 +2,24 @@
 // The text is Windows-1251; paragraphs are separated by CR LF.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace slovomol {
 
+// Colour as 0xRRGGBB.
+using Rgb = std::uint32_t;
+
 struct CharacterStyle {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Empty, 0 and none: the editor's own font, size and colour.
+  std::string font;  // font family name, Windows-1251
+  int half_points = 0;
+  std::optional<Rgb> color;
   bool operator==(const CharacterStyle&) const = default;
 };
 
