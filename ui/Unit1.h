@@ -50,6 +50,8 @@ class TForm1 : public QWidget, public OptionSource {
   void syncountClick();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -58,6 +60,8 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
+  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
+  void LoadSource(const QString& file);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
@@ -103,6 +107,11 @@ class TForm1 : public QWidget, public OptionSource {
   ShingleSet source_shingles_;
   ShingleSet result_shingles_;
   bool rewriting_ = false;
+  // Thrown out of a rewrite's message-loop pause once the window has closed,
+  // so that the rewrite stops instead of running on behind it.
+  struct ProgramClosing {};
+  bool closing_ = false;
+  bool shown_before_ = false;
 };
 
 }  // namespace slovomol

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace slovomol {
@@ -18,11 +19,17 @@ class FileDialogs {
 };
 
 // `od` and `sd`: one filter "Нули и единички" (*.*); saving proposes "out.txt"
-// and replaces an existing file without a question.
+// and replaces an existing file without a question. Both open in the folder
+// last used in either of them during this run.
 class QtFileDialogs : public FileDialogs {
  public:
   std::optional<QString> OpenSource(QWidget* parent) override;
   std::optional<QString> SaveResult(QWidget* parent) override;
+
+ private:
+  std::optional<QString> Run(QFileDialog& dialog);
+
+  QString last_folder_;
 };
 
 }  // namespace slovomol

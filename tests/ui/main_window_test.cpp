@@ -182,18 +182,18 @@ class MainWindowTest : public QObject {
     std::ofstream(Folder() / "utf8.txt", std::ios::binary) << "строка\nвторая\n";
     dialogs_->open = folder_->filePath(QStringLiteral("utf8.txt"));
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
 
     dialogs_->open = std::nullopt;  // cancelled
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
 
     dialogs_->open = folder_->filePath(QStringLiteral("missing.txt"));
     test::MessageBoxCatcher catcher;
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1);
     QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("missing.txt")));
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
   }
 
   void typedCharactersUpdateStatisticsAndUnknownOnesBecomeQuestionMarks() {
