@@ -80,8 +80,10 @@ void SetHint(QWidget* control, const QString& hint) {
 // was hidden, and brings it to the front.
 void ShowAndRaise(QWidget* window, const QWidget* main_window) {
   if (window == nullptr) return;
-  if (!window->isVisible()) CentreOn(window, main_window);
+  const bool was_hidden = !window->isVisible();
+  if (was_hidden) CentreOn(window, main_window);
   window->show();
+  if (was_hidden) CentreOn(window, main_window);  // again, now that its frame is known
   window->raise();
   window->activateWindow();
 }
