@@ -23,11 +23,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint position) {
+// A font wider than the designed one is made smaller, so that the heading
+// keeps its designed width and does not run into the next one.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect design) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->move(position);
-  label->adjustSize();
+  QFont font = label->font();
+  while (QFontMetrics(font).horizontalAdvance(caption) > design.width() && font.pixelSize() > 8) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  label->setFont(font);
+  label->setGeometry(design);
   return label;
 }
 
@@ -53,8 +59,8 @@ TForm4::TForm4(std::filesystem::path program_folder) : program_folder_(std::move
 }
 
 void TForm4::BuildLayout() {
-  MakeLabel(this, "Label1", QStringLiteral("Синонимы, по одному слову в строке:"), QPoint(8, 8));
-  MakeLabel(this, "Label2", QStringLiteral("Словарь user.txt:"), QPoint(208, 8));
+  MakeLabel(this, "Label1", QStringLiteral("Синонимы, по одному слову в строке:"), QRect(8, 8, 193, 13));
+  MakeLabel(this, "Label2", QStringLiteral("Словарь user.txt:"), QRect(208, 8, 433, 13));
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName(QStringLiteral("Memo1"));
   Memo1_->setGeometry(8, 24, 193, 309);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "bevel_panel.h"
@@ -41,7 +42,10 @@ EasterEgg::EasterEgg(QWidget* window, QLabel* label4, RandomGenerator& random, S
   Label10->setFont(nickname);
   Label10->setStyleSheet(QStringLiteral("color: white;"));
   Label10->adjustSize();
-  MakeLabel(Panel1_, "Label11", QStringLiteral("идейный наставник"), QPoint(14, 58))->adjustSize();
+  QLabel* Label11 = MakeLabel(Panel1_, "Label11", QStringLiteral("идейный наставник"), QPoint(14, 58));
+  Label11->adjustSize();
+  // A font wider than the designed one would push the caption over the bevel.
+  Label11->move(std::clamp(Panel1_->width() - 2 - Label11->width(), 2, 14), 58);
   Panel1_->hide();
   Panel1_->raise();
   label4_->installEventFilter(this);
