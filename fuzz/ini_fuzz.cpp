@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch_settings.h"
+#include "fuzz_check.h"
 #include "ini_file.h"
 #include "setting_values.h"
 
@@ -27,13 +28,13 @@ class IgnoredControls : public slovomol::SettingsControls {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   slovomol::IniFile file = slovomol::IniFile::Parse(bytes);
-  if (file.Bytes() != bytes) __builtin_trap();
+  FUZZ_CHECK(file.Bytes() == bytes);
   IgnoredControls controls;
   try {
     slovomol::RestoreSettings(file, controls);
   } catch (const slovomol::SettingValueError&) {
   }
   slovomol::StoreSettings(file, slovomol::BatchSettings{});
-  if (slovomol::IniFile::Parse(file.Bytes()).ReadString("Main", "gcopies") != "10") __builtin_trap();
+  FUZZ_CHECK(slovomol::IniFile::Parse(file.Bytes()).ReadString("Main", "gcopies") == "10");
   return 0;
 }

@@ -38,13 +38,14 @@ class ScriptedHost : public BatchHost {
  public:
   std::string source = "a<b & c|d\r\nline two";
   std::filesystem::path base;
+  std::filesystem::path base_later;  // the base name from the third variant on, when set
   std::function<bool(int made)> xml = [](int) { return true; };
   int stop_after = -1;
   std::vector<int> progress;
 
   std::string SourceText() override { return test::W(source); }
   bool XmlOutput() override { return xml(static_cast<int>(progress.size())); }
-  std::filesystem::path BaseName() override { return base; }
+  std::filesystem::path BaseName() override { return progress.size() >= 2 && !base_later.empty() ? base_later : base; }
   void VariantDone(int done, int total) override { progress.push_back(done * 1000 + total); }
   bool StopRequested() override { return static_cast<int>(progress.size()) == stop_after; }
 };
@@ -132,6 +133,14 @@ TEST_F(BatchRunTest, AFileThatCantBeWrittenStopsTheRunNamingIt) {
       EXPECT_NE(std::string(error.what()).find(xml ? "out.titlesxml" : "out_1.txt"), std::string::npos) << error.what();
     }
   }
+}
+
+TEST_F(BatchRunTest, AFailureMidRunKeepsTheFilesWrittenBeforeIt) {
+  host.base = folder.Path() / "out";
+  host.base_later = folder.Path() / "gone" / "out";
+  host.xml = [](int) { return false; };
+  EXPECT_THROW(Run(250), FileOpenError);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"out_1.txt", "out_2.txt"}));
 }
 
 TEST(BatchNames, FolderOfTheBaseName) {
