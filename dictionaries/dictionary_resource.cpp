@@ -41,7 +41,9 @@ StringList LoadDictionaryResource(std::string_view name, std::string_view key_te
 
 std::string EncodeDictionaryResource(std::string_view plain, std::string_view key_text) {
   std::string blocks(plain);
-  blocks.resize((plain.size() + 15) / 16 * 16, '\0');
+  // At least one block: the reader refuses a resource without any, and a
+  // block of zero bytes reads as the empty list.
+  blocks.resize(std::max<std::size_t>(1, (plain.size() + 15) / 16) * 16, '\0');
   const auto length = static_cast<std::uint32_t>(plain.size());
   std::string bytes;
   for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((length >> shift) & 0xFF);

@@ -20,17 +20,6 @@ std::string WithoutMarks(const std::string& item) {
   return text;
 }
 
-// Spans beyond the shown text (after a code-0 character of the source) are
-// cut to it, and spans of no characters are dropped.
-std::vector<ChangeSpan> ClipSpans(const std::vector<ChangeSpan>& spans, int text_length) {
-  std::vector<ChangeSpan> clipped;
-  for (ChangeSpan span : spans) {
-    span.length = std::min(span.length, text_length - span.start);
-    if (span.length > 0) clipped.push_back(span);
-  }
-  return clipped;
-}
-
 }  // namespace
 
 AssembledResult AssembleResult(const TokenItems& items) {
@@ -45,8 +34,27 @@ AssembledResult AssembleResult(const TokenItems& items) {
     joined += item;
   }
   AssembledResult result{UpToEndMark(std::move(joined)), {}};
-  result.spans = ClipSpans(spans, static_cast<int>(result.text.size()));
+  // Spans beyond the shown text (after a code-0 character of the source) are cut to it.
+  result.spans = SoundSpans(spans, result.text.size());
   return result;
+}
+
+bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
+  return SoundSpans(spans, text_length) == spans;
+}
+
+std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
+  const auto length = static_cast<long long>(text_length);
+  std::vector<ChangeSpan> sound;
+  long long done = 0;
+  for (ChangeSpan span : spans) {
+    if (span.start < done || span.start >= length) continue;
+    span.length = static_cast<int>(std::min<long long>(span.length, length - span.start));
+    if (span.length <= 0) continue;
+    sound.push_back(span);
+    done = static_cast<long long>(span.start) + span.length;
+  }
+  return sound;
 }
 
 std::string JoinMarkedItems(const TokenItems& items) {

@@ -24,6 +24,14 @@ struct AssembledResult {
 
 AssembledResult AssembleResult(const TokenItems& items);
 
+// Spans are sound when each is non-empty, lies inside the text and starts at
+// or after the end of the one before it.
+bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length);
+
+// The spans cut to the text, with the empty ones and any that would overlap
+// the one before left out: what a control may be handed whatever it is given.
+std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::size_t text_length);
+
 // The items joined as they are, change marks kept, up to the first end mark.
 std::string JoinMarkedItems(const TokenItems& items);
 

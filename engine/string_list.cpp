@@ -1,10 +1,12 @@
 #include "string_list.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cstdio>
-#include <fstream>
 #include <numeric>
 
 #include "atomic_file.h"
@@ -32,19 +34,51 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
+namespace {
+
+[[noreturn]] void FailToOpen(const std::filesystem::path& path, const char* reason) {
+  throw FileOpenError("Cannot open file \"" + path.string() + "\". " + reason);
+}
+
+// A regular file opened for reading. It is opened without waiting, so that a
+// FIFO or a device under a dictionary's name is refused instead of blocking
+// the program until someone writes to it.
+class RegularFile {
+ public:
+  explicit RegularFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (fd_ < 0) FailToOpen(path, std::strerror(errno));
+    if (::fstat(fd_, &info_) != 0 || !S_ISREG(info_.st_mode)) {
+      ::close(fd_);
+      FailToOpen(path, "Not a regular file");
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  }
+  ~RegularFile() { ::close(fd_); }
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  int Descriptor() const { return fd_; }
+  std::size_t Size() const { return static_cast<std::size_t>(info_.st_size); }
+
+ private:
+  int fd_;
+  struct stat info_ {};
+};
+
+}  // namespace
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
-  auto fail = [&path] {
-    throw FileOpenError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
-  };
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) fail();
+  const RegularFile file(path);
   std::string bytes;
-  std::error_code ignored;
-  bytes.reserve(static_cast<std::size_t>(std::filesystem::file_size(path, ignored)) + 1);
+  bytes.reserve(file.Size());
   char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-  if (std::ferror(file.get())) fail();
+  for (;;) {
+    const ssize_t got = ::read(file.Descriptor(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) FailToOpen(path, std::strerror(errno));
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
   return bytes;
 }
 

@@ -8,14 +8,41 @@
 namespace slovomol {
 namespace {
 
-// From this many "|" on, the two halves of the list are indexed by two threads.
-constexpr std::size_t kParallelFromPipes = 200000;
+// From this many indexed words on, the two halves of the list are indexed by two threads.
+constexpr std::size_t kParallelFromWords = 100000;
 
-std::size_t CountPipes(std::span<const std::string_view> lines) {
-  std::size_t pipes = 0;
-  for (const std::string_view line : lines) pipes += static_cast<std::size_t>(std::count(line.begin(), line.end(), '|'));
-  return pipes;
+// Calls visit with every word that stands between two "|" of the line.
+template <typename Visit>
+void ForEachIndexedWord(std::string_view line, Visit visit) {
+  const char* next = line.data();
+  const char* const end = next + line.size();
+  const char* open = nullptr;
+  while (const auto* pipe = static_cast<const char*>(std::memchr(next, '|', static_cast<std::size_t>(end - next)))) {
+    if (open != nullptr && pipe > open + 1) visit(std::string_view(open + 1, static_cast<std::size_t>(pipe - open - 1)));
+    open = pipe;
+    next = pipe + 1;
+  }
 }
+
+struct Extent {
+  std::size_t words = 0;
+  std::size_t bytes = 0;
+};
+
+Extent Measure(std::span<const std::string_view> lines) {
+  Extent extent;
+  for (const std::string_view line : lines) {
+    extent.bytes += line.size();
+    ForEachIndexedWord(line, [&](std::string_view) { ++extent.words; });
+  }
+  return extent;
+}
+
+// Words stand in several groups, so half of them is a generous guess at the
+// number of different ones; a word takes at least two bytes, so from a
+// sixteenth of the bytes on the guess comes from repeats, not from words, and
+// the table grows instead when it is short.
+std::size_t ExpectedWords(const Extent& extent) { return std::min(extent.words / 2, extent.bytes / 16); }
 
 // Words wait in a small batch so that their slots can be prefetched: building
 // the index of a large dictionary is bound by cache misses otherwise.
@@ -51,23 +78,12 @@ class BatchedInserter {
 };
 
 // Indexes lines[first, first + count); the stored values are whole-list indices.
-WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count) {
-  const auto range = std::span(lines).subspan(first, count);
-  // Words stand in several groups, so half the "|" is a generous guess at the
-  // number of different words; the table grows when it is not.
-  WordTable table(CountPipes(range) / 2);
+WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count,
+                     const Extent& extent) {
+  WordTable table(ExpectedWords(extent));
   BatchedInserter inserter(table);
   for (std::size_t n = first; n < first + count; ++n) {
-    const char* next = lines[n].data();
-    const char* const end = next + lines[n].size();
-    const char* open = nullptr;
-    while (const auto* pipe = static_cast<const char*>(std::memchr(next, '|', static_cast<std::size_t>(end - next)))) {
-      if (open != nullptr && pipe > open + 1) {
-        inserter.Add(std::string_view(open + 1, static_cast<std::size_t>(pipe - open - 1)), static_cast<int>(n));
-      }
-      open = pipe;
-      next = pipe + 1;
-    }
+    ForEachIndexedWord(lines[n], [&](std::string_view word) { inserter.Add(word, static_cast<int>(n)); });
   }
   return table;
 }
@@ -75,14 +91,16 @@ WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t fir
 }  // namespace
 
 SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines) : lines_(lines) {
-  if (CountPipes(lines) < kParallelFromPipes) {
-    parts_.push_back(IndexLines(lines, 0, lines.size()));
+  const std::size_t half = lines.size() / 2;
+  const Extent first = Measure(std::span(lines).first(half));
+  const Extent second = Measure(std::span(lines).subspan(half));
+  if (first.words + second.words < kParallelFromWords) {
+    parts_.push_back(IndexLines(lines, 0, lines.size(), Extent{first.words + second.words, first.bytes + second.bytes}));
     return;
   }
-  const std::size_t half = lines.size() / 2;
-  auto second = std::async(std::launch::async, [&] { return IndexLines(lines, half, lines.size() - half); });
-  parts_.push_back(IndexLines(lines, 0, half));
-  parts_.push_back(second.get());
+  auto later = std::async(std::launch::async, [&] { return IndexLines(lines, half, lines.size() - half, second); });
+  parts_.push_back(IndexLines(lines, 0, half, first));
+  parts_.push_back(later.get());
 }
 
 // A word with "|" inside can match across neighbouring words of a line,

@@ -14,25 +14,40 @@ std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
   return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
-std::vector<std::string_view> CopyInto(std::string& buffer, const std::vector<std::string_view>& lines) {
+// Copies the lines into the buffer and points them there.
+std::vector<std::string_view>& CopyInto(std::string& buffer, std::vector<std::string_view>& lines) {
   std::size_t total = 0;
   for (const std::string_view line : lines) total += line.size();
   buffer.reserve(total);
   for (const std::string_view line : lines) buffer.append(line);
-  std::vector<std::string_view> copied;
-  copied.reserve(lines.size());
   std::size_t offset = 0;
-  for (const std::string_view line : lines) {
-    copied.push_back(std::string_view(buffer).substr(offset, line.size()));
+  for (std::string_view& line : lines) {
+    line = std::string_view(buffer).substr(offset, line.size());
     offset += line.size();
   }
-  return copied;
+  return lines;
+}
+
+// A line holds a word only between two "|" with something between them.
+bool MayHoldWord(std::string_view line) {
+  const std::size_t first = line.find('|');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = line.rfind('|');
+  return last > first + 1 && line.substr(first, last - first).find_first_not_of('|') != std::string_view::npos;
+}
+
+// The lines of a dictionary file that can hold a word; the others could never
+// be found, and a file of millions of empty lines would otherwise cost a view each.
+std::vector<std::string_view> DictionaryLines(std::string_view text) {
+  std::vector<std::string_view> lines = SplitLineViews(text);
+  std::erase_if(lines, [](std::string_view line) { return !MayHoldWord(line); });
+  return lines;
 }
 
 }  // namespace
 
-DictionarySegment::DictionarySegment(const std::vector<std::string_view>& lines)
-    : lines_(CopyInto(buffer_, lines)), index_(lines_) {}
+DictionarySegment::DictionarySegment(std::vector<std::string_view> lines)
+    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)) {}
 
 const std::string_view* DictionarySegment::FirstLineHolding(std::string_view word) const {
   const int line = index_.FirstLineHolding(word);
@@ -97,7 +112,7 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
     if (options.synadj) lines = Views(synadj_.Lines());
     if (options.syngverb) lines.insert(lines.end(), syngverbs_.Lines().begin(), syngverbs_.Lines().end());
     SortByLength(lines, key.longest_first);
-    builtin_segment_ = std::make_shared<const DictionarySegment>(lines);
+    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines));
     builtin_key_ = key;
   }
   return builtin_segment_;
@@ -109,9 +124,8 @@ std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionar
   std::vector<std::shared_ptr<const DictionarySegment>> segments;
   const std::filesystem::path user_file = UserDictPath(folder_);
   if (options.synuser && FileExists(user_file)) {
-    StringList user;
-    user.LoadFromFile(user_file);
-    segments.push_back(std::make_shared<const DictionarySegment>(Views(user.Lines())));
+    const std::string bytes = ReadFileBytes(user_file);
+    segments.push_back(std::make_shared<const DictionarySegment>(DictionaryLines(bytes)));
   }
   segments.push_back(BuiltinSegment(options));
   current_ = std::make_shared<const DictionaryView>(std::move(segments));
@@ -128,11 +142,11 @@ bool WorkingDictionary::ChangeMode(int mode) {
   const std::filesystem::path file = folder_ / kHugeDictionaryFile;
   if (!FileExists(file)) return false;
   const std::string bytes = ReadFileBytes(file);
-  std::vector<std::string_view> views = SplitLineViews(bytes);
-  SortByLength(views, true);
+  std::vector<std::string_view> lines = DictionaryLines(bytes);
+  SortByLength(lines, true);
   current_ = std::make_shared<const DictionaryView>(
       std::vector<std::shared_ptr<const DictionarySegment>>{
-          std::make_shared<const DictionarySegment>(views)});
+          std::make_shared<const DictionarySegment>(std::move(lines))});
   return true;
 }
 

@@ -34,7 +34,7 @@ inline std::filesystem::path UserDictPath(const std::filesystem::path& program_f
 // buffer in list order, which keeps building the index a sequential read.
 class DictionarySegment {
  public:
-  explicit DictionarySegment(const std::vector<std::string_view>& lines);
+  explicit DictionarySegment(std::vector<std::string_view> lines);
   DictionarySegment(const DictionarySegment&) = delete;
   DictionarySegment& operator=(const DictionarySegment&) = delete;
 
@@ -71,12 +71,18 @@ class DictionaryView {
 int CompareLengthAscending(const StringList& list, int i, int j);
 int CompareLengthDescending(const StringList& list, int i, int j);
 
-// Orders lines by length as a stable sort with the comparisons above would, in linear time.
+// Orders lines by length as a stable sort with the comparisons above would:
+// in linear time by counting when the lengths are no sparser than the lines,
+// by comparison otherwise, so that one long line costs no table of its length.
 template <typename Line>
 void SortByLength(std::vector<Line>& lines, bool longest_first) {
   std::size_t longest = 0;
   for (const Line& line : lines) longest = std::max(longest, line.size());
   auto rank = [&](const Line& line) { return longest_first ? longest - line.size() : line.size(); };
+  if (longest > 2 * lines.size() + 64) {
+    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) { return rank(a) < rank(b); });
+    return;
+  }
   std::vector<std::size_t> start(longest + 2, 0);
   for (const Line& line : lines) ++start[rank(line) + 1];
   for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];

@@ -20,19 +20,40 @@ bool IsStripped(char c) {
   }
 }
 
-// Calls visit with every shingle of the text, duplicates included.
+// Calls visit with every piece of ShinglePieces, without keeping them all.
+template <typename Visit>
+void ForEachPiece(std::string_view stripped, Visit visit) {
+  if (stripped.find(' ') == std::string_view::npos) {
+    visit(std::string_view());
+    visit(stripped);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t space = stripped.find(' '); space != std::string_view::npos; space = stripped.find(' ', start)) {
+    visit(stripped.substr(start, space - start));
+    start = space + 1;
+  }
+  visit(stripped.substr(start));
+}
+
+// Calls visit with every shingle of the text, duplicates included. Only the
+// last n pieces are kept, so a text of many spaces costs no view per space.
 template <typename Visit>
 void ForEachShingle(std::string_view text, int n, Visit visit) {
+  if (n <= 0) return;
   // Lower-casing the whole text first is the same as lower-casing each piece.
   const std::string stripped = LowerCase(StripPunctuation(text));
-  const std::vector<std::string_view> pieces = ShinglePieces(stripped);
-  const auto count = static_cast<int>(pieces.size());
+  const auto length = static_cast<std::size_t>(n);
+  std::vector<std::string_view> window(length);
+  std::size_t seen = 0;
   std::string shingle;
-  for (int i = 0; i + n <= count; ++i) {
+  ForEachPiece(stripped, [&](std::string_view piece) {
+    window[seen++ % length] = piece;
+    if (seen < length) return;
     shingle.clear();
-    for (int j = 0; j < n; ++j) shingle.append(TrimView(pieces[static_cast<std::size_t>(i + j)])) += ' ';
+    for (std::size_t j = seen - length; j < seen; ++j) shingle.append(TrimView(window[j % length])) += ' ';
     visit(TrimView(shingle));
-  }
+  });
 }
 
 // Rounds a non-negative value to hundredths, half up, on its 18-significant-
@@ -54,9 +75,13 @@ long long RoundToHundredths(double value) {
   return hundredths;
 }
 
-// A text has at most one shingle per space.
+// A text has at most one shingle per space, and, apart from the one of empty
+// pieces, only as many different ones as windows that hold a word. Words of
+// a real text take about eight bytes each; beyond that the table grows instead.
 WordTable ShingleTable(std::string_view text) {
-  return WordTable(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')));
+  std::size_t words = 0;
+  ForEachPiece(text, [&](std::string_view piece) { words += !TrimView(piece).empty(); });
+  return WordTable(std::min(words, text.size() / 8));
 }
 
 }  // namespace
@@ -72,17 +97,7 @@ std::string StripPunctuation(std::string_view text) {
 
 std::vector<std::string_view> ShinglePieces(std::string_view stripped) {
   std::vector<std::string_view> pieces;
-  if (stripped.find(' ') == std::string_view::npos) {
-    pieces.push_back(std::string_view());
-    pieces.push_back(stripped);
-    return pieces;
-  }
-  std::size_t start = 0;
-  for (std::size_t space = stripped.find(' '); space != std::string_view::npos; space = stripped.find(' ', start)) {
-    pieces.push_back(stripped.substr(start, space - start));
-    start = space + 1;
-  }
-  pieces.push_back(stripped.substr(start));
+  ForEachPiece(stripped, [&](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 

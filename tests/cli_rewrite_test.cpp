@@ -65,6 +65,23 @@ TEST_F(CliRewriteTest, ModesAndTheHugeDictionary) {
   EXPECT_EQ(Run({"--mode", "-1"}, "дом").out, "Терем");
 }
 
+TEST_F(CliRewriteTest, PipesOfTheSourceStay) {
+  lists.synadj.Add(W("|красивый|пригожий|"));
+  EXPECT_EQ(Run({"--options", ""}, "Цена | 100 руб, код ||A||").out, "Цена | 100 руб, код ||A||");
+  EXPECT_EQ(Run({"--options", ""}, "|a|b c d").out, "|a|b c d");
+  EXPECT_EQ(Run({}, "|||||| красивый").out, "|||||| пригожий");
+  EXPECT_EQ(Run({"--marked"}, "|красивый| красивый").out, "|красивый| |пригожий|");
+}
+
+TEST_F(CliRewriteTest, NulByteEndsTheTextAndIsReported) {
+  const Outcome cut = Run({}, std::string("дом\0стоит", 17));
+  EXPECT_EQ(cut.code, 0);
+  EXPECT_EQ(cut.out, "Дом");
+  EXPECT_EQ(cut.err, "the source holds a NUL byte at offset 6: the text ends there, the 11 bytes from it on are ignored\n");
+  EXPECT_EQ(Run({}, std::string("\0дом", 7)).code, 1);  // nothing before it: a blank source
+  EXPECT_EQ(Run({}, "дом").err, "");
+}
+
 TEST_F(CliRewriteTest, FailuresExitWithOne) {
   const Outcome blank = Run({}, " \r\n\t ");
   EXPECT_EQ(blank.code, 1);
@@ -73,6 +90,7 @@ TEST_F(CliRewriteTest, FailuresExitWithOne) {
   EXPECT_THROW(Run({"--options", "synadj,bogus"}, "x"), UsageError);
   EXPECT_THROW(Run({"--seed"}, "x"), UsageError);
   EXPECT_THROW(Run({(folder.Path() / "missing.txt").string()}, ""), std::exception);
+  EXPECT_THROW(Run({"--folder", (folder.Path() / "missing").string()}, "x"), std::runtime_error);
 }
 
 }  // namespace

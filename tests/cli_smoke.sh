@@ -31,4 +31,27 @@ check "stats output" "source: 9 (6), 4 words
 result: 7 (4), 4 words
 similarity: 33.33%" "$("$cli" stats "$folder/a.txt" "$folder/b.txt")"
 
+out=$(printf '  a<b & c | d\nвторая строка\n' | "$cli" batch --count 3 --base "$folder/titles" --folder "$folder" --options "")
+check "batch completion message" "Выполнено! Результат в этой папке:
+$folder/" "$out"
+check "batch XML parses with every title" "3 a<b & c | d
+вторая строка" "$(python3 -c '
+import sys, xml.etree.ElementTree as ET
+titles = [t.text for t in ET.parse(sys.argv[1]).getroot().iter("title")]
+print(len(titles), titles[0].replace("\r\n", "\n"))' "$folder/titles.titlesxml")"
+check "batch XML starts and ends with the exact bytes" "fffe3c003f00 3e000d000a00" \
+  "$(head -c 6 "$folder/titles.titlesxml" | od -An -tx1 | tr -d ' \n') $(tail -c 6 "$folder/titles.titlesxml" | od -An -tx1 | tr -d ' \n')"
+
+printf 'один два' | "$cli" batch --files --count 2 --base "$folder/v" --folder "$folder" --options "" >/dev/null
+check "batch files mode" "v_1.txt v_2.txt|один два" "$(cd "$folder" && echo v_*.txt)|$(iconv -f CP1251 -t UTF-8 "$folder/v_2.txt")"
+
+err=$(printf ' \n' | "$cli" batch --count 2 --base "$folder/x" 2>&1 >/dev/null); code=$?
+check "batch blank source" "Оригинал где, я тебя спрашиваю?! 1" "$err $code"
+for bad in "--count 0 --base $folder/x" "--count 10000000 --base $folder/x" "--count 2" "--count 2 --base ''"; do
+  eval "printf 'текст' | \"\$cli\" batch $bad" >/dev/null 2>&1
+  check "batch refuses $bad" 1 $?
+done
+err=$(printf 'текст' | "$cli" batch --files --count 2 --base "$folder/gone/x" 2>&1 >/dev/null); code=$?
+check "batch unwritable folder names the file" "1 yes" "$code $([[ $err == *gone/x_1.txt* ]] && echo yes)"
+
 exit $((failures > 0))

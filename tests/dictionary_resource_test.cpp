@@ -60,6 +60,16 @@ TEST_F(DictionaryResourceTest, WhatTheWriterWritesDecodesBack) {
   EXPECT_EQ(Load(Encode(std::string("ab\n\0cd", 6))).Lines(), (std::vector<std::string>{"ab"}));
 }
 
+TEST_F(DictionaryResourceTest, EveryListRoundTripsTheEmptyOneIncluded) {
+  const std::vector<std::string> lists[] = {{}, {""}, {"", ""}, {"0123456789ABCDE"}, {"0123456789ABCDEF"}};
+  for (const std::vector<std::string>& lines : lists) {
+    std::string plain;
+    for (const std::string& line : lines) plain.append(line).append("\r\n");
+    EXPECT_EQ(Load(Encode(plain)).Lines(), lines) << plain;
+  }
+  EXPECT_EQ(Encode("").size(), 2 * (4 + 16));
+}
+
 TEST_F(DictionaryResourceTest, BrokenResourcesFailWithTheirMessages) {
   const std::string hex = Encode("|a|b|\r\n");
   ExpectError<AesError>(hex + "0", "Invalid buffer size for decryption");  // one digit too many

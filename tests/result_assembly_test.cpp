@@ -37,6 +37,23 @@ TEST(ResultAssembly, SpansCoverExactlyTheChangedWords) {
   }
 }
 
+TEST(ResultAssembly, OnlySoundSpansReachTheControl) {
+  struct Case {
+    std::vector<ChangeSpan> spans;
+    std::vector<ChangeSpan> sound;
+  };
+  const Case cases[] = {
+      {{{0, 2}, {2, 3}}, {{0, 2}, {2, 3}}},
+      {{{0, 3}, {1, 2}, {3, 1}}, {{0, 3}, {3, 1}}},  // overlapping the one before
+      {{{-6, 8}, {4, 9}}, {{4, 6}}},                 // before the text; beyond its end
+      {{{10, 1}, {2, 0}, {3, -1}}, {}},              // outside or empty
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SoundSpans(c.spans, 10), c.sound);
+    EXPECT_EQ(SpansAreSound(c.spans, 10), c.spans == c.sound);
+  }
+}
+
 TEST(ResultAssembly, UnmarkedJoinKeepsSourcePipesAndCase) {
   const TokenItems items{{"|b|, ", "a|b ", "|", "|c|" + kEnd, kEnd}, {true, false, false, true, false}};
   EXPECT_EQ(JoinUnmarkedItems(items), "b, a|b |c");

@@ -75,10 +75,19 @@ TEST(SynonymIndex, FirstLineInListOrderWins) {
   EXPECT_EQ(index.FirstLineHolding("c"), 2);
 }
 
+// Lengths close together are counted; a few far apart (one long line) are compared.
 TEST(SortByLength, MatchesAStableSortWithTheComparisonFunctions) {
   std::mt19937 rng(7);
   std::vector<std::string> lines(500);
   for (std::string& line : lines) line = std::string(rng() % 30, 'a') + std::to_string(rng() % 10);
+  std::vector<std::string> sparse = {std::string(5000, 'x'), "b", std::string(3000, 'y'), "a", "", "c"};
+  for (const bool longest_first : {false, true}) {
+    StringList list(sparse);
+    list.CustomSort(longest_first ? CompareLengthDescending : CompareLengthAscending);
+    std::vector<std::string> fast = sparse;
+    SortByLength(fast, longest_first);
+    EXPECT_EQ(fast, list.Lines());
+  }
   for (const bool longest_first : {false, true}) {
     StringList list(lines);
     list.CustomSort(longest_first ? CompareLengthDescending : CompareLengthAscending);

@@ -1,4 +1,6 @@
 // Which lines a rewrite consults in each synonym mode, and in which order.
+#include <sys/stat.h>
+
 #include "errors.h"
 #include "rewriter_fixture.h"
 
@@ -109,6 +111,26 @@ TEST_F(WorkingDictionaryTest, HugeDictionaryMissingOrUnreadable) {
   std::filesystem::create_directory(folder.Path() / kHugeDictionaryFile);
   EXPECT_THROW(dictionary.ChangeMode(kHugeDictionary), FileOpenError);
   EXPECT_TRUE(dictionary.Current().Empty());
+}
+
+// A FIFO would block the program until someone wrote to it.
+TEST_F(WorkingDictionaryTest, DictionariesThatAreNoRegularFilesAreRefusedByName) {
+  for (const char* name : {kUserDictionaryFile, kHugeDictionaryFile}) {
+    const std::filesystem::path fifo = folder.Path() / name;
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string expected = "Cannot open file \"" + fifo.string() + "\". Not a regular file";
+    try {
+      if (name == kUserDictionaryFile) {
+        Rewrite("дом");
+      } else {
+        dictionary.ChangeMode(kHugeDictionary);
+      }
+      ADD_FAILURE() << "no error for " << name;
+    } catch (const FileOpenError& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
+    EXPECT_TRUE(dictionary.Current().Empty());
+  }
 }
 
 TEST_F(WorkingDictionaryTest, UnreadableUserDictionaryEndsTheRewriteBeforeItStarts) {

@@ -92,7 +92,7 @@ void TRichEditEx::SetResult(const AssembledResult& result) {
   StyledText runs;
   int done = 0;
   const auto text = std::string_view(result.text);
-  for (const ChangeSpan& span : result.spans) {
+  for (const ChangeSpan& span : SoundSpans(result.spans, text.size())) {
     AppendRun(runs, text.substr(static_cast<std::size_t>(done), static_cast<std::size_t>(span.start - done)), {});
     AppendRun(runs, text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length)),
               CharacterStyle{true, false, false});

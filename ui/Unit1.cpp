@@ -20,6 +20,7 @@
 #include "file_drop.h"
 #include "intensifiers.h"
 #include "message_boxes.h"
+#include "nonsense_report.h"
 #include "result_assembly.h"
 #include "rewriter.h"
 #include "rtf_writer.h"
@@ -116,6 +117,8 @@ TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
   resize(kDesignSize);
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
+  report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
+                                             ReportEndpoint(program_folder_));
   WireHandlers();
 }
 
@@ -227,8 +230,13 @@ void TForm1::WireHandlers() {
   connect(FlatButton1_, &QPushButton::clicked, this, &TForm1::FlatButton1Click);
   connect(FlatButton2_, &QPushButton::clicked, this, &TForm1::FlatButton2Click);
   connect(FlatButton3_, &QPushButton::clicked, this, &TForm1::FlatButton3Click);
+  connect(findChild<QPushButton*>(QStringLiteral("FlatButton4")), &QPushButton::clicked, this,
+          &TForm1::FlatButton4Click);
   connect(FlatButton5_, &QPushButton::clicked, this, &TForm1::FlatButton5Click);
   connect(FlatButton6_, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
+  for (QCheckBox* option : {adjcheck_, synadj_, syngverb_, synuser_}) {
+    connect(option, &QCheckBox::toggled, this, &TForm1::adjcheckClick);
+  }
   connect(syncountItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) syncountClick();
   });
@@ -268,6 +276,11 @@ RewriteOptions TForm1::Current() const {
                         syngverb_->isChecked(), synuser_->isChecked()};
 }
 
+Rewriter TForm1::MakeRewriter() {
+  return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
+                  [] { QCoreApplication::processEvents(); }};
+}
+
 void TForm1::FlatButton1Click() {
   // A press while a rewrite pauses for the message loop would only be
   // overwritten by the running rewrite's result, so it is not started.
@@ -283,10 +296,11 @@ void TForm1::FlatButton1Click() {
     const FlagGuard running(rewriting_);
     Label2_->show();
     QCoreApplication::processEvents();
-    Rewriter rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(), [this] {
-                        QCoreApplication::processEvents();
-                        if (closing_) throw ProgramClosing{};
-                      }};
+    Rewriter rewriter = MakeRewriter();
+    rewriter.pump = [this] {
+      QCoreApplication::processEvents();
+      if (closing_) throw ProgramClosing{};
+    };
     try {
       const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
       rich2_->SetResult(AssembleResult(items));
@@ -315,13 +329,22 @@ void TForm1::FlatButton3Click() {
   });
 }
 
+// "Бред!": send the phrase selected in rich2 to the collection endpoint
+void TForm1::FlatButton4Click() {
+  RunHandler(this, [this] { report_->Run(this, rich2_->SelectedText()); });
+}
+
 void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_, this); }
 
 void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_, this); }
 
 void TForm1::syncountClick() {
   RunHandler(this, [this] { ChangeSynonymMode(); });
+  emit OptionsChanged();
 }
+
+// "adjcheck", "synadj", "syngverb", "synuser": store the settings
+void TForm1::adjcheckClick() { emit OptionsChanged(); }
 
 void TForm1::ChangeSynonymMode() {
   SetModeControlsEnabled(true);
@@ -373,10 +396,16 @@ void TForm1::showEvent(QShowEvent* event) {
   shown_before_ = true;
 }
 
-// Closing the main window ends the program, whatever other window is open.
+// Closing the main window ends the program, whatever other window is open; a
+// rewrite or a batch run in progress stops at its next pause.
 void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   closing_ = true;
+  if (batch_window_ != nullptr) {
+    if (auto* stop = batch_window_->findChild<QPushButton*>(QStringLiteral("stop")); stop && stop->isEnabled()) {
+      stop->click();
+    }
+  }
   QCoreApplication::quit();
 }
 

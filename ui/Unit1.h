@@ -12,6 +12,7 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "rewriter.h"
 #include "shingles.h"
 #include "working_dictionary.h"
 
@@ -23,6 +24,7 @@ class QPushButton;
 
 namespace slovomol {
 
+class NonsenseReport;
 class TForm2;
 class TRichEditEx;
 
@@ -41,13 +43,22 @@ class TForm1 : public QWidget, public OptionSource {
   void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
 
   RewriteOptions Current() const override;
+  // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
+  Rewriter MakeRewriter();
+  StringList& Synadj() { return lists_.synadj; }
 
   void FlatButton1Click();
   void FlatButton2Click();
   void FlatButton3Click();
+  void FlatButton4Click();
   void FlatButton5Click();
   void FlatButton6Click();
   void syncountClick();
+  void adjcheckClick();
+
+ signals:
+  // A stored option changed: the batch window writes the settings file.
+  void OptionsChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,6 +108,7 @@ class TForm1 : public QWidget, public OptionSource {
   QCheckBox* syngverb_ = nullptr;
   QCheckBox* synuser_ = nullptr;
   std::unique_ptr<TForm2> splash_;
+  std::unique_ptr<NonsenseReport> report_;
 
   StringList intensifiers_;
   BuiltinDictionaries lists_;

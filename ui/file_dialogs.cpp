@@ -43,4 +43,17 @@ std::optional<QString> QtFileDialogs::Run(QFileDialog& dialog) {
   return file;
 }
 
+std::optional<QString> QtFileDialogs::ChooseBaseName(QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("и имя файла"), last_folder_,
+                     QStringLiteral("Укажите имя файла, без расширения! (*.)"));
+  dialog.setObjectName(QStringLiteral("sd"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!last_base_name_.isEmpty()) dialog.selectFile(last_base_name_);
+  const auto chosen = Run(dialog);
+  if (chosen) last_base_name_ = *chosen;
+  return chosen;
+}
+
 }  // namespace slovomol

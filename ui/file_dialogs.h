@@ -16,6 +16,8 @@ class FileDialogs {
   // The chosen file, or nothing when the user cancels.
   virtual std::optional<QString> OpenSource(QWidget* parent) = 0;
   virtual std::optional<QString> SaveResult(QWidget* parent) = 0;
+  // The batch run's base name: folder and file name without extension.
+  virtual std::optional<QString> ChooseBaseName(QWidget* parent) = 0;
 };
 
 // `od` and `sd`: one filter "Нули и единички" (*.*); saving proposes "out.txt"
@@ -25,11 +27,14 @@ class QtFileDialogs : public FileDialogs {
  public:
   std::optional<QString> OpenSource(QWidget* parent) override;
   std::optional<QString> SaveResult(QWidget* parent) override;
+  // `sd` of the batch window: proposes the name last chosen in it.
+  std::optional<QString> ChooseBaseName(QWidget* parent) override;
 
  private:
   std::optional<QString> Run(QFileDialog& dialog);
 
   QString last_folder_;
+  QString last_base_name_;
 };
 
 }  // namespace slovomol

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   slovomol::QtFileDialogs dialogs;
   slovomol::TForm1 form1(folder, dialogs);
   form1.FormCreate();
-  slovomol::TForm3 form3;
+  slovomol::TForm3 form3(form1, folder, dialogs);
+  form3.FormCreate();
   slovomol::TForm4 form4(folder);
   form1.AttachWindows(&form3, &form4);
   form1.show();

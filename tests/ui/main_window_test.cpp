@@ -180,6 +180,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(BoldText(Editor("rich1")), QStringLiteral("здание|"));
   }
 
+  // A "|" of the source is text: shown and saved once, never taken for a change mark.
+  void pipesOfTheSourceStayAndNothingIsDuplicated() {
+    WriteFile("user.txt", "|красивый|пригожий|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText(Utf8ToCp1251("|||||| красивый |x| a|b"));
+    ClickRewrite();
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())),
+             QStringLiteral("|||||| пригожий |x| a|b"));
+    QCOMPARE(BoldText(Editor("rich2")), QStringLiteral("пригожий|"));
+    const QString saved = folder_->filePath(QStringLiteral("out.rtf"));
+    dialogs_->save = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+    dialogs_->open = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("|||||| пригожий |x| a|b"));
+  }
+
+  void resultEditorTakesOnlySpansInsideTheTextAndApart() {
+    Editor("rich2")->SetResult(AssembledResult{"abcdef", {{-3, 5}, {1, 2}, {2, 2}, {4, 9}, {9, 1}}});
+    QCOMPARE(QString::fromStdString(Editor("rich2")->Text()), QStringLiteral("abcdef"));
+    QCOMPARE(BoldText(Editor("rich2")), QStringLiteral("bc|ef|"));
+  }
+
   void loadingPlainFilesAndFailures() {
     std::ofstream(Folder() / "utf8.txt", std::ios::binary) << "строка\nвторая\n";
     dialogs_->open = folder_->filePath(QStringLiteral("utf8.txt"));

@@ -14,9 +14,15 @@ class ScriptedDialogs : public FileDialogs {
  public:
   std::optional<QString> OpenSource(QWidget*) override { return open; }
   std::optional<QString> SaveResult(QWidget*) override { return save; }
+  std::optional<QString> ChooseBaseName(QWidget*) override {
+    ++base_name_asked;
+    return base_name;
+  }
 
   std::optional<QString> open;
   std::optional<QString> save;
+  std::optional<QString> base_name;
+  int base_name_asked = 0;
 };
 
 struct CaughtBox {

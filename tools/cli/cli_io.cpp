@@ -10,9 +10,15 @@
 namespace slovomol::cli {
 
 std::string ReadSource(const std::string& path, std::istream& in, bool cp1251) {
-  std::string bytes = path.empty() ? std::string(std::istreambuf_iterator<char>(in), {})
-                                   : ReadFileBytes(path);
-  return cp1251 ? bytes : Utf8ToCp1251(bytes);
+  return FromOutside(ReadSourceBytes(path, in), cp1251);
+}
+
+std::string ReadSourceBytes(const std::string& path, std::istream& in) {
+  return path.empty() ? std::string(std::istreambuf_iterator<char>(in), {}) : ReadFileBytes(path);
+}
+
+std::string FromOutside(std::string_view bytes, bool cp1251) {
+  return cp1251 ? std::string(bytes) : Utf8ToCp1251(bytes);
 }
 
 std::string ToOutside(std::string_view text, bool cp1251) {

@@ -18,6 +18,10 @@ class UsageError : public std::runtime_error {
 // Reads FILE, or standard input when the path is empty, as Windows-1251 bytes.
 std::string ReadSource(const std::string& path, std::istream& in, bool cp1251);
 
+// The same in two steps: the bytes as they are, then their Windows-1251 form.
+std::string ReadSourceBytes(const std::string& path, std::istream& in);
+std::string FromOutside(std::string_view bytes, bool cp1251);
+
 std::string ToOutside(std::string_view text, bool cp1251);
 
 std::filesystem::path ExecutableFolder();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "batch_command.h"
 #include "cli_io.h"
+#include "report_command.h"
 #include "rewrite_command.h"
 #include "stats_command.h"
 
@@ -18,7 +20,9 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
-    "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n";
+    "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
+    "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
+    "  report    send a nonsense report (slovomol-cli report --help)\n";
 
 struct Command {
   const char* name;
@@ -35,6 +39,8 @@ const std::vector<Command>& Commands() {
          return RunRewrite(args, streams, lists);
        }},
       {"stats", kStatsUsage, RunStats},
+      {"batch", kBatchUsage, RunBatchCommand},
+      {"report", kReportUsage, RunReport},
   };
   return commands;
 }

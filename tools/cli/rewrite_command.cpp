@@ -1,9 +1,9 @@
 #include "rewrite_command.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 
+#include "cli_flags.h"
 #include "cli_io.h"
 #include "cp1251.h"
 #include "errors.h"
@@ -20,8 +20,8 @@ const char* const kRewriteUsage =
     "Rewrites the text of FILE (or standard input) once and writes the result to\n"
     "standard output, with no line break added. The source is trimmed first.\n"
     "\n"
-    "  --folder DIR    program folder holding user.txt and bigfuckdic.txt\n"
-    "                  (default: the folder of this executable)\n"
+    "  --folder DIR    program folder holding user.txt and bigfuckdic.txt; it must\n"
+    "                  exist (default: the folder of this executable)\n"
     "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
     "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
     "  --options LIST  comma-separated checked options out of\n"
@@ -31,6 +31,9 @@ const char* const kRewriteUsage =
     "  --marked        print the token items joined as they are, change marks\n"
     "                  kept and nothing upper-cased, instead of the shown text\n"
     "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
+    "\n"
+    "A NUL byte ends the source text; standard error tells its offset and how\n"
+    "many bytes were ignored.\n"
     "\n"
     "Exit status 1, with the message on standard error, for a blank source\n"
     "(\"Оригинал где, я тебя спрашиваю?!\"), mode 2 without bigfuckdic.txt\n"
@@ -47,31 +50,6 @@ struct RewriteArgs {
   std::string file;
 };
 
-template <typename Number>
-Number ParseNumber(const std::string& flag, const std::string& value) {
-  Number number{};
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size()) {
-    throw UsageError("invalid value for " + flag + ": '" + value + "'");
-  }
-  return number;
-}
-
-void ParseOptionList(const std::string& list, RewriteOptions& options) {
-  options.adjcheck = options.synadj = options.syngverb = options.synuser = false;
-  std::size_t start = 0;
-  while (start <= list.size() && !list.empty()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string name = list.substr(start, comma - start);
-    if (name == "adjcheck") options.adjcheck = true;
-    else if (name == "synadj") options.synadj = true;
-    else if (name == "syngverb") options.syngverb = true;
-    else if (name == "synuser") options.synuser = true;
-    else throw UsageError("unknown option in --options: '" + name + "'");
-    start = comma + 1;
-  }
-}
-
 RewriteArgs ParseArgs(const std::vector<std::string>& args) {
   RewriteArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -83,8 +61,7 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
     if (arg == "--folder") {
       parsed.folder = value();
     } else if (arg == "--mode") {
-      parsed.options.mode = ParseNumber<int>(arg, value());
-      if (parsed.options.mode < -1 || parsed.options.mode > 2) throw UsageError("--mode takes 0, 1, 2 or -1");
+      parsed.options.mode = ParseMode(arg, value());
     } else if (arg == "--options") {
       ParseOptionList(value(), parsed.options);
     } else if (arg == "--seed") {
@@ -102,11 +79,25 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
   return parsed;
 }
 
+// A code-0 byte ends the text, as it does in the window; the user is told
+// rather than handed a shortened result without a word.
+std::string_view UpToNul(std::string_view bytes, std::ostream& err) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) return bytes;
+  err << "the source holds a NUL byte at offset " << nul << ": the text ends there, the " << bytes.size() - nul
+      << " bytes from it on are ignored\n";
+  return bytes.substr(0, nul);
+}
+
 }  // namespace
 
 int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const RewriteArgs parsed = ParseArgs(args);
-  const std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
+  if (!std::filesystem::is_directory(parsed.folder)) {
+    throw std::runtime_error("--folder: no such folder '" + parsed.folder.string() + "'");
+  }
+  const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
+  const std::string source = Trim(FromOutside(UpToNul(bytes, streams.err), parsed.cp1251));
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;

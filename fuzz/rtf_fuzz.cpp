@@ -1,0 +1,28 @@
+// The RTF reader on any bytes, and what it reads written and read back again.
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "rtf_reader.h"
+#include "rtf_writer.h"
+
+namespace {
+
+// The same text and styles, however the runs are cut.
+slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
+  slovomol::StyledText joined;
+  for (const slovomol::StyledRun& run : runs) slovomol::AppendRun(joined, run.text, run.style);
+  return joined;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto runs = slovomol::ReadRtf(bytes);
+  if (!runs) return 0;
+  const auto back = slovomol::ReadRtf(slovomol::WriteRtf(*runs));
+  FUZZ_CHECK(back.has_value());
+  FUZZ_CHECK(Normalized(*back) == Normalized(*runs));
+  return 0;
+}

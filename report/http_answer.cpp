@@ -1,0 +1,91 @@
+#include "http_answer.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
+
+namespace slovomol {
+
+namespace http = boost::beast::http;
+using boost::beast::error_code;
+using boost::beast::string_view;
+
+// Beast's response parser, keeping only the status and the Set-Cookie values.
+class AnswerReader::Parser : public http::basic_parser<false> {
+ public:
+  explicit Parser(std::vector<std::string>& set_cookies) : set_cookies_(set_cookies) {
+    header_limit(kHeadLimit);
+    body_limit(kBodyLimit);
+    eager(true);
+  }
+
+  int status = 0;
+
+ private:
+  void on_request_impl(http::verb, string_view, string_view, int, error_code&) override {}
+  void on_response_impl(int code, string_view, int, error_code&) override { status = code; }
+  void on_field_impl(http::field name, string_view, string_view value, error_code&) override {
+    if (name == http::field::set_cookie) head_cookies_.emplace_back(value);
+  }
+  // Cookies count only from a head that was read to its end.
+  void on_header_impl(error_code&) override {
+    set_cookies_.insert(set_cookies_.end(), head_cookies_.begin(), head_cookies_.end());
+  }
+  void on_body_init_impl(const boost::optional<std::uint64_t>&, error_code&) override {}
+  std::size_t on_body_impl(string_view body, error_code&) override { return body.size(); }
+  void on_chunk_header_impl(std::uint64_t, string_view, error_code&) override {}
+  std::size_t on_chunk_body_impl(std::uint64_t, string_view body, error_code&) override { return body.size(); }
+  void on_finish_impl(error_code&) override {}
+
+  std::vector<std::string>& set_cookies_;
+  std::vector<std::string> head_cookies_;
+};
+
+AnswerReader::AnswerReader() : parser_(std::make_unique<Parser>(set_cookies_)) {}
+
+AnswerReader::~AnswerReader() = default;
+
+AnswerReader::State AnswerReader::Feed(std::string_view bytes) {
+  if (state_ != State::kNeedMore) return state_;
+  pending_.append(bytes);
+  return Parse();
+}
+
+AnswerReader::State AnswerReader::Parse() {
+  while (!pending_.empty()) {
+    error_code error;
+    const std::size_t used = parser_->put(boost::asio::buffer(pending_.data(), pending_.size()), error);
+    pending_.erase(0, used);
+    if (error == http::error::need_more) return state_;
+    if (error) return Fail(error.message());
+    if (!parser_->is_done()) {
+      if (used == 0) return state_;
+      continue;
+    }
+    if (parser_->status != 100) return state_ = State::kDone;
+    parser_ = std::make_unique<Parser>(set_cookies_);
+  }
+  return state_;
+}
+
+AnswerReader::State AnswerReader::Finish() {
+  if (state_ != State::kNeedMore) return state_;
+  if (!parser_->got_some()) return Fail("the connection closed before an answer");
+  error_code error;
+  parser_->put_eof(error);
+  if (error) return Fail(error.message());
+  return state_ = parser_->is_done() ? State::kDone : Fail("the answer ended early");
+}
+
+AnswerReader::State AnswerReader::Fail(std::string failure) {
+  failure_ = std::move(failure);
+  return state_ = State::kFailed;
+}
+
+int AnswerReader::status() const { return parser_->is_header_done() ? parser_->status : 0; }
+
+bool AnswerReader::keep_alive() const { return parser_->is_done() && parser_->keep_alive(); }
+
+const std::vector<std::string>& AnswerReader::set_cookies() const { return set_cookies_; }
+
+}  // namespace slovomol

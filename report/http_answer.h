@@ -1,0 +1,54 @@
+// Reads the endpoint's answer from the bytes as they arrive, without a
+// socket: interim answers with status 100 are skipped, the final answer's
+// body is read to its end (by length, by chunks, or until the endpoint
+// closes) and dropped. Not thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slovomol {
+
+class AnswerReader {
+ public:
+  enum class State { kNeedMore, kDone, kFailed };
+
+  // Longer heads and bodies are not read; the answer counts as failed.
+  static constexpr std::uint32_t kHeadLimit = 16 * 1024;
+  static constexpr std::uint64_t kBodyLimit = 8 * 1024 * 1024;
+
+  AnswerReader();
+  ~AnswerReader();
+
+  // Takes the next bytes from the connection.
+  State Feed(std::string_view bytes);
+  // The endpoint closed the connection.
+  State Finish();
+
+  State state() const { return state_; }
+  // The status of the final answer, once its head has been read; else 0.
+  int status() const;
+  // Whether the final answer asked for the connection to stay open.
+  bool keep_alive() const;
+  // The Set-Cookie values of every answer head read completely.
+  const std::vector<std::string>& set_cookies() const;
+  // What went wrong, when the state is kFailed.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  class Parser;
+
+  State Parse();
+  State Fail(std::string failure);
+
+  std::vector<std::string> set_cookies_;
+  std::unique_ptr<Parser> parser_;
+  std::string pending_;
+  State state_ = State::kNeedMore;
+  std::string failure_;
+};
+
+}  // namespace slovomol

@@ -1,0 +1,290 @@
+// slovomol-collector: reports land in the database, bad requests store
+// nothing, slow clients are cut off, many clients at once lose nothing, and a
+// kill in the middle of the writes loses no report that was answered.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "collector_server.h"
+#include "cp1251_codec.h"
+#include "report_client.h"
+#include "report_form.h"
+#include "report_request.h"
+#include "report_store.h"
+
+namespace slovomol::collector {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "slovomol-collector-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = name;
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Sends raw bytes and reads until the collector closes, within a few seconds.
+std::string RawExchange(std::uint16_t port, const std::string& bytes) {
+  asio::io_context io;
+  beast::tcp_stream stream(io);
+  stream.expires_after(5s);
+  std::string answer;
+  std::array<char, 4096> chunk;
+  std::function<void()> read_more = [&] {
+    stream.async_read_some(asio::buffer(chunk), [&](beast::error_code error, std::size_t size) {
+      answer.append(chunk.data(), size);
+      if (!error) read_more();
+    });
+  };
+  stream.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code error) {
+    if (error) return;
+    read_more();
+    asio::async_write(stream, asio::buffer(bytes), [](beast::error_code, std::size_t) {});
+  });
+  io.run();
+  return answer;
+}
+
+int StatusOf(const std::string& answer) {
+  return answer.size() >= 12 && answer.starts_with("HTTP/1.") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+class CollectorTest : public ::testing::Test {
+ protected:
+  static constexpr CollectorLimits kLimits{300ms, 256};
+
+  void SetUp() override {
+    store_ = std::make_unique<ReportStore>(Database());
+    collector_ = std::make_unique<Collector>(*store_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), kLimits);
+    server_ = std::thread([this] { collector_->Run(); });
+  }
+
+  void TearDown() override {
+    collector_->Stop();
+    server_.join();
+  }
+
+  std::filesystem::path Database() const { return folder_.path() / "reports.sqlite"; }
+  std::uint16_t Port() const { return collector_->local_endpoint().port(); }
+  Endpoint ReportEndpoint() const { return Endpoint{"127.0.0.1", Port(), "/4syn.php"}; }
+  // A connection of its own, as the collector's is used on its thread.
+  std::vector<Report> Stored() const { return ReportStore(Database()).All(); }
+
+  TempFolder folder_;
+  std::unique_ptr<ReportStore> store_;
+  std::unique_ptr<Collector> collector_;
+  std::thread server_;
+};
+
+TEST_F(CollectorTest, ClientReportLandsInTheDatabase) {
+  ReportClient client;
+  const ReportOutcome outcome = client.Send(ReportEndpoint(), ReportFormBody(Utf8ToCp1251("Мама мыла\r\nраму")));
+  EXPECT_TRUE(outcome.Delivered()) << outcome.failure;
+  const auto reports = Stored();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].phrase, "Мама мыла\r\nраму");
+  EXPECT_EQ(reports[0].sender, "127.0.0.1");
+  EXPECT_EQ(reports[0].received_at.size(), 20u);
+  EXPECT_EQ(reports[0].received_at[10], 'T');
+  EXPECT_EQ(reports[0].received_at.back(), 'Z');
+}
+
+TEST_F(CollectorTest, BadRequestsStoreNothing) {
+  const auto post = [](const std::string& target, const std::string& body) {
+    return "POST " + target + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+  };
+  struct Case {
+    const char* name;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"get", "GET /4syn.php HTTP/1.1\r\nHost: x\r\n\r\n", 405},
+      {"put", "PUT /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\nbadwords=a+b", 405},
+      {"other path", post("/other.php", "badwords=a+b"), 404},
+      {"root", post("/", "badwords=a+b"), 404},
+      {"no field", post("/4syn.php", ""), 400},
+      {"other field", post("/4syn.php", "words=a+b"), 400},
+      {"extra field", post("/4syn.php", "badwords=a+b&x=1"), 400},
+      {"field twice", post("/4syn.php", "badwords=a+b&badwords=c+d"), 400},
+      {"bad escape", post("/4syn.php", "badwords=a+%ZZ"), 400},
+      {"cut escape", post("/4syn.php", "badwords=a+%2"), 400},
+      {"blank phrase", post("/4syn.php", "badwords=+%20%0D%0A"), 400},
+      {"too large", post("/4syn.php", "badwords=" + std::string(kBodyLimit, 'a')), 413},
+      {"not http", "GARBAGE\r\n\r\n", 400},
+      {"bad length", "POST /4syn.php HTTP/1.1\r\nContent-Length: x\r\n\r\n", 400},
+      {"head too long", "POST /4syn.php HTTP/1.1\r\nX: " + std::string(9000, 'x') + "\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StatusOf(RawExchange(Port(), c.request)), c.status) << c.name;
+  EXPECT_TRUE(Stored().empty());
+  const std::string good = post("/4syn.php?from=test", "badwords=a+b");
+  EXPECT_EQ(StatusOf(RawExchange(Port(), good)), 200);
+  EXPECT_EQ(Stored().size(), 1u);
+}
+
+TEST_F(CollectorTest, SlowAndSilentClientsAreCutOff) {
+  for (const std::string& sent : {std::string(), std::string("POST /4syn.php HTTP/1.1\r\nHost: x\r\n")}) {
+    const auto start = Clock::now();
+    EXPECT_EQ(RawExchange(Port(), sent), "");
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, kLimits.request);
+    EXPECT_LT(took, kLimits.request + 2s);
+  }
+}
+
+TEST_F(CollectorTest, ManyClientsAtOnceLoseNothing) {
+  constexpr int kClients = 50;
+  constexpr int kReportsEach = 100;
+  // The test ends by itself even if the collector stalls.
+  const auto give_up = Clock::now() + 120s;
+  std::atomic<int> answered{0};
+  std::atomic<int> failed{0};
+  const auto start = Clock::now();
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      ReportClient client;
+      for (int r = 0; r < kReportsEach && Clock::now() < give_up; ++r) {
+        const std::string phrase = "client " + std::to_string(c) + " report " + std::to_string(r);
+        (client.Send(ReportEndpoint(), ReportFormBody(phrase)).Delivered() ? answered : failed)++;
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const auto reports = Stored();
+  std::set<std::string> phrases;
+  for (const Report& report : reports) phrases.insert(report.phrase);
+  std::cout << "load: " << kClients << " clients sent " << kClients * kReportsEach << " reports in " << seconds
+            << " s (" << kClients * kReportsEach / seconds << " per second): " << answered << " answered 200, "
+            << failed << " failed, " << reports.size() << " stored\n";
+  EXPECT_EQ(answered, kClients * kReportsEach);
+  EXPECT_EQ(reports.size(), std::size_t{kClients * kReportsEach});
+  EXPECT_EQ(phrases.size(), std::size_t{kClients * kReportsEach});
+}
+
+// The collector as its own process, so that it can be killed.
+class CollectorProcess {
+ public:
+  explicit CollectorProcess(const std::filesystem::path& database) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string db = database.string();
+    const char* argv[] = {SLOVOMOL_COLLECTOR, "--listen", "127.0.0.1:0", "--db", db.c_str(), nullptr};
+    if (posix_spawn(&pid_, SLOVOMOL_COLLECTOR, &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+      throw std::runtime_error("spawn");
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    FILE* output = fdopen(out[0], "r");
+    char line[256] = {};
+    if (std::fgets(line, sizeof line, output) == nullptr) throw std::runtime_error("no start line");
+    std::fclose(output);
+    const std::string text = line;
+    const std::size_t colon = text.find(':', text.find("127.0.0.1"));
+    port_ = static_cast<std::uint16_t>(std::stoi(text.substr(colon + 1)));
+  }
+
+  ~CollectorProcess() { Kill(); }
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+  std::uint16_t port() const { return port_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::uint16_t port_ = 0;
+};
+
+std::string IntegrityCheck(const std::filesystem::path& database) {
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  std::string result;
+  sqlite3_exec(
+      db, "PRAGMA integrity_check",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) += values[0];
+        return 0;
+      },
+      &result, nullptr);
+  sqlite3_close(db);
+  return result;
+}
+
+TEST(CollectorKillTest, AKillDuringWritesLosesNoAnsweredReport) {
+  TempFolder folder;
+  const auto database = folder.path() / "reports.sqlite";
+  CollectorProcess collector(database);
+  const Endpoint endpoint{"127.0.0.1", collector.port(), "/4syn.php"};
+  constexpr int kClients = 8;
+  std::mutex mutex;
+  std::set<std::string> answered;
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      ReportClient client(ReportLimits{1s, 2s});
+      for (int r = 0; !stop && r < 10000; ++r) {
+        const std::string phrase = "client " + std::to_string(c) + " report " + std::to_string(r);
+        if (!client.Send(endpoint, ReportFormBody(phrase)).Delivered()) return;
+        std::lock_guard lock(mutex);
+        answered.insert(phrase);
+      }
+    });
+  }
+  // Kill once writes are well under way.
+  for (const auto give_up = Clock::now() + 30s; Clock::now() < give_up; std::this_thread::sleep_for(10ms)) {
+    std::lock_guard lock(mutex);
+    if (answered.size() >= 200) break;
+  }
+  collector.Kill();
+  stop = true;
+  for (std::thread& client : clients) client.join();
+
+  EXPECT_EQ(IntegrityCheck(database), "ok");
+  std::set<std::string> stored;
+  for (const Report& report : ReportStore(database).All()) stored.insert(report.phrase);
+  ASSERT_GE(answered.size(), 200u);
+  for (const std::string& phrase : answered) EXPECT_TRUE(stored.count(phrase)) << phrase << " was answered but lost";
+  std::cout << "kill: " << answered.size() << " reports answered before the kill, " << stored.size() << " stored\n";
+}
+
+}  // namespace
+}  // namespace slovomol::collector

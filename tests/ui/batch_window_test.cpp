@@ -1,0 +1,209 @@
+// The batch window as a user meets it: its controls, a run through "К бою!"
+// with progress and stop, and the settings file that both windows keep.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "RichEditEx.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "cp1251_codec.h"
+#include "string_list.h"
+#include "ui_test_support.h"
+
+using namespace slovomol;
+
+class BatchWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<test::ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> main_;
+  std::unique_ptr<TForm3> form_;
+
+  std::filesystem::path Folder() const { return folder_->path().toStdString(); }
+  std::filesystem::path SettingsFile() const { return Folder() / "govnosets.ini"; }
+
+  template <typename Control>
+  Control* Find(QWidget* window, const char* name) {
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+  template <typename Control>
+  Control* Batch(const char* name) { return Find<Control>(form_.get(), name); }
+  QCheckBox* Option(const char* name) { return Find<QCheckBox>(main_.get(), name); }
+
+  // Starts the program's two windows over a settings file (none when empty).
+  void Start(const std::string& settings = std::string()) {
+    form_.reset();
+    main_.reset();
+    if (!settings.empty()) std::ofstream(SettingsFile(), std::ios::binary) << settings;
+    main_ = std::make_unique<TForm1>(Folder(), *dialogs_);
+    form_ = std::make_unique<TForm3>(*main_, Folder(), *dialogs_);
+    form_->FormCreate();
+  }
+
+  void SetSource(const char* utf8) { Find<TRichEditEx>(main_.get(), "rich1")->SetText(Utf8ToCp1251(utf8)); }
+
+  void PrepareRun(int copies, bool xml, const QString& base) {
+    Batch<QSpinBox>("gcopies")->setValue(copies);
+    Batch<QRadioButton>(xml ? "gxml" : "gfiles")->click();
+    Batch<QLineEdit>("Edit2")->setText(base);
+  }
+
+  QPushButton* RunButton() { return Batch<QPushButton>("FlatButton1"); }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    dialogs_ = std::make_unique<test::ScriptedDialogs>();
+  }
+
+  void cleanup() {
+    form_.reset();
+    main_.reset();
+  }
+
+  void controlsAsDesigned() {
+    Start();
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Регулируем многоклад"));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    auto* gcopies = Batch<QSpinBox>("gcopies");
+    QCOMPARE(gcopies->minimum(), 1);
+    QCOMPARE(gcopies->maximum(), 9999999);
+    QCOMPARE(gcopies->value(), 10);
+    QCOMPARE(Batch<QSpinBox>("diffspin")->maximum(), 100);
+    QVERIFY(Batch<QSpinBox>("diffspin")->toolTip().startsWith(QStringLiteral("% схожести")));
+    QVERIFY(!Batch<QCheckBox>("diff")->isEnabled());
+    QVERIFY(Batch<QRadioButton>("gxml")->isChecked());
+    QCOMPARE(Batch<QRadioButton>("gxml")->text(), QStringLiteral("Говнометать в Allsubmitter XML "));
+    QCOMPARE(Batch<QRadioButton>("gfiles")->toolTip(), QStringLiteral("Будут созданы NAME_1.txt, NAME_2.txt и т.д."));
+    QVERIFY(Batch<QLineEdit>("Edit2")->isReadOnly());
+    QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
+    QCOMPARE(RunButton()->geometry(), QRect(8, 170, 169, 25));
+    QCOMPARE(Batch<QPushButton>("FlatButton2")->text(), QStringLiteral("Закрыть"));
+    QVERIFY(!Batch<QPushButton>("stop")->isEnabled());
+    form_->show();
+    QTest::mouseClick(Batch<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+  }
+
+  void firstStartThenAChangeWritesAllEightKeys() {
+    Start();
+    QVERIFY(form_->SettingsLoaded());
+    QVERIFY(Option("synuser")->isChecked());
+    QVERIFY(!std::filesystem::exists(SettingsFile()));
+    Option("adjcheck")->click();
+    QCOMPARE(QString::fromStdString(ReadFileBytes(SettingsFile())),
+             QStringLiteral("[Main]\r\npath=\r\ngcopies=10\r\ngxml=-1\r\nadjcheck=-1\r\nsynadj=-1\r\nsyngverb=0\r\n"
+                            "synuser=-1\r\nsyncount=0\r\n"));
+  }
+
+  void storedValuesAreRestoredAndRewritten() {
+    Start("[Report]\r\nurl=x\r\n[Main]\r\nsyncount=-5\r\nsynadj=true\r\ngcopies=0\r\ngxml=0\r\npath=/tmp/x\r\n");
+    QCOMPARE(Find<QGroupBox>(main_.get(), "syncount")->findChild<QButtonGroup*>()->checkedId(), -1);
+    QCOMPARE(Batch<QSpinBox>("gcopies")->value(), 1);
+    QVERIFY(Batch<QRadioButton>("gfiles")->isChecked());
+    QCOMPARE(Batch<QLineEdit>("Edit2")->text(), QStringLiteral("/tmp/x"));
+    Batch<QSpinBox>("gcopies")->setValue(25);
+    QCOMPARE(QString::fromStdString(ReadFileBytes(SettingsFile())),
+             QStringLiteral("[Report]\r\nurl=x\r\n[Main]\r\nsyncount=-1\r\nsynadj=-1\r\ngcopies=25\r\ngxml=0\r\n"
+                            "path=/tmp/x\r\nadjcheck=0\r\nsyngverb=0\r\nsynuser=-1\r\n"));
+  }
+
+  void aFaultyValueIsReportedAndNothingIsSavedAfterwards() {
+    test::MessageBoxCatcher catcher;
+    const std::string faulty = "[Main]\r\nadjcheck=yes\r\n";
+    Start(faulty);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text, QStringLiteral("'yes' is not a valid boolean value."));
+    QVERIFY(!form_->SettingsLoaded());
+    QVERIFY(!Option("synuser")->isChecked());  // left as designed
+    QVERIFY(Batch<QSpinBox>("diffspin")->toolTip().isEmpty());
+    Option("synadj")->click();
+    QCOMPARE(ReadFileBytes(SettingsFile()), faulty);
+  }
+
+  void runInFilesModeThroughTheButton() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    SetSource("  a<b | c\r\nline two \r\n");
+    const QString base = QString::fromStdString((Folder() / "out").string());
+    PrepareRun(3, false, base);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i) {
+      QCOMPARE(ReadFileBytes(Folder() / ("out_" + std::to_string(i) + ".txt")), std::string("a<b | c\r\nline two"));
+    }
+    QVERIFY(!std::filesystem::exists(Folder() / "out.titlesxml"));
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text,
+             QStringLiteral("Выполнено! Результат в этой папке:\n") + folder_->path() + QStringLiteral("/"));
+    QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
+    QCOMPARE(Batch<QProgressBar>("progress")->value(), 3);
+  }
+
+  void progressAndStopOfALongRun() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    SetSource("one two three");
+    std::ofstream(Folder() / "long.titlesxml") << "older";
+    PrepareRun(9999999, true, QString::fromStdString((Folder() / "long").string()));
+    QString caption_while_running;
+    QTimer stopper;
+    connect(&stopper, &QTimer::timeout, this, [&] {
+      if (Batch<QProgressBar>("progress")->value() < 100) return;
+      caption_while_running = RunButton()->text();
+      QTest::mouseClick(Batch<QPushButton>("stop"), Qt::LeftButton);
+      stopper.stop();
+    });
+    stopper.start(1);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QCOMPARE(caption_while_running, QStringLiteral("Многокладчегам превед!"));
+    QVERIFY(Batch<QProgressBar>("progress")->value() < 9999999);
+    QCOMPARE(ReadFileBytes(Folder() / "long.titlesxml"), std::string("older"));
+    QCOMPARE(catcher.boxes.size(), 0);
+    QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
+    QVERIFY(RunButton()->isEnabled());
+  }
+
+  void noRunWithoutSourceOrBaseName() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    PrepareRun(2, false, QString());
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    SetSource("text");
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QCOMPARE(dialogs_->base_name_asked, 1);
+    QCOMPARE(catcher.boxes.size(), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+      QCOMPARE(entry.path().filename().string(), std::string("govnosets.ini"));
+    }
+  }
+
+  void aFileThatCantBeWrittenIsReported() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    SetSource("text");
+    PrepareRun(2, false, QString::fromStdString((Folder() / "gone" / "out").string()));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(catcher.boxes[0].text.contains(QStringLiteral("out_1.txt")), qPrintable(catcher.boxes[0].text));
+    QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
+  }
+};
+
+QTEST_MAIN(BatchWindowTest)
+#include "batch_window_test.moc"

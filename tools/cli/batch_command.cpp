@@ -1,0 +1,162 @@
+#include "batch_command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <optional>
+
+#include "batch_run.h"
+#include "batch_settings.h"
+#include "builtin_dictionaries.h"
+#include "cli_flags.h"
+#include "cp1251.h"
+#include "intensifiers.h"
+
+namespace slovomol::cli {
+
+const char* const kBatchUsage =
+    "usage: slovomol-cli batch --count N --base PATH [--xml | --files] [--folder DIR]\n"
+    "                          [--mode M] [--options LIST] [--seed N] [--cp1251] [FILE]\n"
+    "\n"
+    "Makes N rewritten variants of the text of FILE (or standard input), as the\n"
+    "batch window does: one XML file PATH.titlesxml (the default) or the text\n"
+    "files PATH_1.txt ... PATH_N.txt in Windows-1251. The source is trimmed first.\n"
+    "\n"
+    "  --count N       number of variants, 1 to 9999999\n"
+    "  --base PATH     folder and file name without extension\n"
+    "  --xml, --files  the kind of output\n"
+    "  --folder DIR    program folder holding user.txt and bigfuckdic.txt\n"
+    "                  (default: the folder of this executable)\n"
+    "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
+    "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
+    "  --options LIST  comma-separated checked options out of\n"
+    "                  adjcheck,synadj,syngverb,synuser (default: synadj,synuser)\n"
+    "  --seed N        make every random draw reproducible from N\n"
+    "  --cp1251        read the source as Windows-1251 instead of UTF-8\n"
+    "\n"
+    "Prints \"Выполнено! Результат в этой папке:\" and the folder on success. Shows\n"
+    "progress on standard error when it is a terminal; Ctrl-C stops the run\n"
+    "(exit status 130), keeping the text files written and writing no XML file.\n"
+    "Exit status 1, with the message on standard error, for a blank source, a\n"
+    "count out of range, a missing base name, a file that can't be written and\n"
+    "any other error.\n";
+
+namespace {
+
+struct BatchArgs {
+  std::filesystem::path folder = ExecutableFolder();
+  RewriteOptions options;
+  std::optional<std::uint64_t> seed;
+  std::optional<long long> count;
+  std::string base;
+  bool xml = true;
+  bool cp1251 = false;
+  std::string file;
+};
+
+BatchArgs ParseArgs(const std::vector<std::string>& args) {
+  BatchArgs parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--count") parsed.count = ParseNumber<long long>(arg, value());
+    else if (arg == "--base") parsed.base = value();
+    else if (arg == "--xml") parsed.xml = true;
+    else if (arg == "--files") parsed.xml = false;
+    else if (arg == "--folder") parsed.folder = value();
+    else if (arg == "--mode") parsed.options.mode = ParseMode(arg, value());
+    else if (arg == "--options") ParseOptionList(value(), parsed.options);
+    else if (arg == "--seed") parsed.seed = ParseNumber<std::uint64_t>(arg, value());
+    else if (arg == "--cp1251") parsed.cp1251 = true;
+    else if (arg.starts_with("--") || !parsed.file.empty()) throw UsageError("unexpected argument '" + arg + "'");
+    else parsed.file = arg;
+  }
+  if (!parsed.count || *parsed.count < kMinCopies || *parsed.count > kMaxCopies) {
+    throw UsageError("--count takes a number from 1 to 9999999");
+  }
+  if (parsed.base.empty()) throw UsageError("--base needs a base name");
+  return parsed;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Ctrl-C ends the run after the variant being made, so no temporary file is left.
+class InterruptStops {
+ public:
+  InterruptStops() {
+    interrupted = 0;
+    previous_ = std::signal(SIGINT, [](int) { interrupted = 1; });
+  }
+  ~InterruptStops() { std::signal(SIGINT, previous_); }
+  InterruptStops(const InterruptStops&) = delete;
+  InterruptStops& operator=(const InterruptStops&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+class CliHost : public BatchHost {
+ public:
+  CliHost(const BatchArgs& args, std::string source, std::ostream& err, bool show_progress)
+      : args_(args), source_(std::move(source)), err_(err), show_progress_(show_progress) {}
+
+  std::string SourceText() override { return source_; }
+  bool XmlOutput() override { return args_.xml; }
+  std::filesystem::path BaseName() override { return args_.base; }
+  bool StopRequested() override { return interrupted != 0; }
+
+  void VariantDone(int done, int total) override {
+    if (!show_progress_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (done < total && now - shown_ < std::chrono::milliseconds(100)) return;
+    shown_ = now;
+    err_ << "\r" << done << " / " << total << (done == total ? "\n" : "") << std::flush;
+  }
+
+ private:
+  const BatchArgs& args_;
+  std::string source_;
+  std::ostream& err_;
+  bool show_progress_;
+  std::chrono::steady_clock::time_point shown_;
+};
+
+}  // namespace
+
+int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
+  const BatchArgs parsed = ParseArgs(args);
+  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
+  if (source.empty()) {
+    streams.err << "Оригинал где, я тебя спрашиваю?!\n";
+    return 1;
+  }
+  BuiltinDictionaries lists;
+  LoadBuiltinDictionaries(lists);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  if (!dictionary.ChangeMode(parsed.options.mode)) {
+    streams.err << "Не найден говнословарь!\n";
+    return 1;
+  }
+  SortSynadjForRun(lists.synadj, parsed.options.mode);
+  const FixedOptions options(parsed.options);
+  const StringList intensifiers = BuildIntensifierList();
+  RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
+  Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
+                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
+  CliHost host(parsed, std::move(source), streams.err, &streams.err == &std::cerr && ::isatty(STDERR_FILENO));
+  const InterruptStops interrupt;
+  const BatchOutcome outcome = RunBatch(static_cast<int>(*parsed.count), host, rewriter);
+  if (outcome.stopped) {
+    streams.err << "\nStopped after " << outcome.made << " of " << *parsed.count << " variants\n";
+    return 130;
+  }
+  streams.out << "Выполнено! Результат в этой папке:\n" << FolderOf(std::filesystem::absolute(parsed.base)) << "\n";
+  return 0;
+}
+
+}  // namespace slovomol::cli

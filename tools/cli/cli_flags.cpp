@@ -1,0 +1,26 @@
+#include "cli_flags.h"
+
+namespace slovomol::cli {
+
+void ParseOptionList(const std::string& list, RewriteOptions& options) {
+  options.adjcheck = options.synadj = options.syngverb = options.synuser = false;
+  std::size_t start = 0;
+  while (start <= list.size() && !list.empty()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    if (name == "adjcheck") options.adjcheck = true;
+    else if (name == "synadj") options.synadj = true;
+    else if (name == "syngverb") options.syngverb = true;
+    else if (name == "synuser") options.synuser = true;
+    else throw UsageError("unknown option in --options: '" + name + "'");
+    start = comma + 1;
+  }
+}
+
+int ParseMode(const std::string& flag, const std::string& value) {
+  const int mode = ParseNumber<int>(flag, value);
+  if (mode < -1 || mode > 2) throw UsageError(flag + " takes 0, 1, 2 or -1");
+  return mode;
+}
+
+}  // namespace slovomol::cli

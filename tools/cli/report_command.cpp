@@ -1,0 +1,74 @@
+#include "report_command.h"
+
+#include <ostream>
+
+#include "cli_io.h"
+#include "cp1251_codec.h"
+#include "endpoint.h"
+#include "report_client.h"
+#include "report_form.h"
+#include "text_counts.h"
+
+namespace slovomol::cli {
+
+const char* const kReportUsage =
+    "usage: slovomol-cli report [--endpoint URL] [--cp1251] [FILE]\n"
+    "\n"
+    "Sends the phrase in FILE (or standard input), trimmed, as a nonsense report\n"
+    "and prints the message the window would show. Exits 0 after a 2xx answer,\n"
+    "1 when the phrase is empty or one word (nothing is sent), 3 when the\n"
+    "exchange failed (the reason goes to standard error). Line breaks inside\n"
+    "the phrase go out as CR LF, as the window sends them.\n"
+    "\n"
+    "  --endpoint URL   http://HOST[:PORT]/PATH to report to; default "
+    SLOVOMOL_REPORT_ENDPOINT "\n"
+    "  --cp1251         the phrase is Windows-1251 text instead of UTF-8\n";
+
+namespace {
+
+struct ReportArgs {
+  Endpoint endpoint;
+  bool cp1251 = false;
+  std::string file;
+};
+
+ReportArgs ParseArgs(const std::vector<std::string>& args) {
+  ReportArgs parsed;
+  std::string url = kDefaultReportEndpoint;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--cp1251") {
+      parsed.cp1251 = true;
+    } else if (args[i] == "--endpoint") {
+      if (++i == args.size()) throw UsageError("--endpoint needs a URL");
+      url = args[i];
+    } else if (args[i].starts_with("--") || !parsed.file.empty()) {
+      throw UsageError("unexpected argument '" + args[i] + "'");
+    } else {
+      parsed.file = args[i];
+    }
+  }
+  const auto endpoint = ParseEndpoint(url);
+  if (!endpoint) throw UsageError("not an http://HOST[:PORT]/PATH address: '" + url + "'");
+  parsed.endpoint = *endpoint;
+  return parsed;
+}
+
+}  // namespace
+
+int RunReport(const std::vector<std::string>& args, Streams streams) {
+  const ReportArgs parsed = ParseArgs(args);
+  const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(ReadSource(parsed.file, streams.in, parsed.cp1251)));
+  const auto say = [&](std::ostream& out, const char* message) {
+    out << ToOutside(Utf8ToCp1251(message), parsed.cp1251) << "\n";
+  };
+  if (checked.check == PhraseCheck::kEmpty) return say(streams.err, kNoPhraseMessage), 1;
+  if (checked.check == PhraseCheck::kOneWord) return say(streams.err, kOneWordMessage), 1;
+  ReportClient client;
+  const ReportOutcome outcome = client.Send(parsed.endpoint, ReportFormBody(checked.phrase));
+  say(streams.out, kThanksMessage);
+  if (outcome.Delivered()) return 0;
+  streams.err << "the report was not delivered: " << outcome.failure << "\n";
+  return kReportFailedExit;
+}
+
+}  // namespace slovomol::cli

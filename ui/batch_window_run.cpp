@@ -1,0 +1,105 @@
+// "К бою!": the batch run of the batch window, with its progress and stop.
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "RichEditEx.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "batch_run.h"
+#include "cp1251.h"
+#include "message_boxes.h"
+
+namespace slovomol {
+namespace {
+
+// How often a run lets the window repaint and take clicks, when the rewrites
+// themselves are too short to do so.
+constexpr qint64 kPumpIntervalMs = 25;
+
+std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+
+// The number in the field; text that is not a whole number counts as 1.
+int CopiesToMake(const QSpinBox& gcopies) {
+  bool ok = false;
+  const int copies = gcopies.cleanText().toInt(&ok);
+  return ok ? copies : 1;
+}
+
+}  // namespace
+
+// Reads the run's inputs from the controls at the moment they are needed.
+class TForm3::RunHost : public BatchHost {
+ public:
+  RunHost(TForm3& form, TRichEditEx& rich1) : form_(form), rich1_(rich1) { timer_.start(); }
+
+  std::string SourceText() override { return rich1_.Text(); }
+  bool XmlOutput() override { return form_.gxml_->isChecked(); }
+  std::filesystem::path BaseName() override { return PathOf(form_.Edit2_->text()); }
+  bool StopRequested() override { return form_.stop_requested_; }
+
+  void VariantDone(int done, int total) override {
+    if (done < total && timer_.elapsed() < kPumpIntervalMs) return;
+    form_.progress_->setValue(done);
+    QCoreApplication::processEvents();
+    timer_.restart();
+  }
+
+ private:
+  TForm3& form_;
+  TRichEditEx& rich1_;
+  QElapsedTimer timer_;
+};
+
+// "К бою!": make the variants and write them out
+void TForm3::FlatButton1Click() {
+  RunHandler(this, [this] { Run(); });
+}
+
+void TForm3::Run() {
+  if (diff_->isEnabled()) ShowMessage(this, QStringLiteral("Не балуйся менеджерами окон, всё равно не заработает!"));
+  auto& rich1 = *main_window_.findChild<TRichEditEx*>(QStringLiteral("rich1"));
+  const std::string text = rich1.Text();
+  const std::string source = Trim(text);
+  if (source != text) rich1.SetText(source);
+  if (source.empty()) {
+    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    return;
+  }
+  // An empty base name would scatter the files into the current folder.
+  if (Edit2_->text().isEmpty()) fopenClick();
+  if (Edit2_->text().isEmpty()) return;
+
+  SetRunning(true);
+  struct Idle {
+    TForm3& form;
+    ~Idle() { form.SetRunning(false); }
+  } idle{*this};
+  QCoreApplication::processEvents();
+  SortSynadjForRun(main_window_.Synadj(), main_window_.Current().mode);
+  const int count = CopiesToMake(*gcopies_);
+  progress_->setRange(0, std::max(count, 1));
+  progress_->setValue(0);
+  progress_->setTextVisible(true);
+  RunHost host(*this, rich1);
+  Rewriter rewriter = main_window_.MakeRewriter();
+  const BatchOutcome outcome = RunBatch(count, host, rewriter);
+  if (outcome.stopped) return;
+  SetRunning(false);
+  ShowMessage(this, QStringLiteral("Выполнено! Результат в этой папке:\n") +
+                        QString::fromStdString(FolderOf(PathOf(Edit2_->text()))));
+}
+
+void TForm3::SetRunning(bool running) {
+  stop_requested_ = false;
+  FlatButton1_->setText(running ? QStringLiteral("Многокладчегам превед!") : QStringLiteral("К бою!"));
+  FlatButton1_->setEnabled(!running);
+  stop_->setEnabled(running);
+}
+
+}  // namespace slovomol

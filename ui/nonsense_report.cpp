@@ -1,0 +1,64 @@
+#include "nonsense_report.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QWidget>
+#include <thread>
+
+#include "batch_settings.h"
+#include "errors.h"
+#include "ini_file.h"
+#include "message_boxes.h"
+#include "report_form.h"
+
+namespace slovomol {
+
+NonsenseReport::NonsenseReport(QWidget* button, Endpoint endpoint, ReportLimits limits)
+    : button_(button), endpoint_(std::move(endpoint)), client_(limits) {}
+
+void NonsenseReport::Run(QWidget* window, std::string_view selection) {
+  if (running_) return;
+  const CheckedPhrase checked = CheckPhrase(selection);
+  if (checked.check == PhraseCheck::kEmpty) return ShowMessage(window, QString::fromUtf8(kNoPhraseMessage));
+  if (checked.check == PhraseCheck::kOneWord) return ShowMessage(window, QString::fromUtf8(kOneWordMessage));
+  // The button stays disabled until the thanks is closed.
+  running_ = true;
+  if (button_) button_->setEnabled(false);
+  SendAndWait(ReportFormBody(checked.phrase));
+  // What came of the request does not matter to the user.
+  ShowMessage(window, QString::fromUtf8(kThanksMessage));
+  if (button_) button_->setEnabled(true);
+  running_ = false;
+}
+
+void NonsenseReport::SendAndWait(const std::string& body) {
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  {
+    QEventLoop loop;
+    std::jthread worker([this, &body, &loop] {
+      try {
+        client_.Send(endpoint_, body);
+      } catch (...) {
+        // A report that could not be made ends like any failed one.
+      }
+      QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+Endpoint ReportEndpoint(const std::filesystem::path& program_folder) {
+  std::optional<std::string> url;
+  try {
+    url = IniFile::Load(program_folder / kSettingsFileName).ReadString(kReportSection, kEndpointKey);
+  } catch (const FileOpenError&) {
+    // The settings restore reports an unreadable file; the report just uses the default.
+  }
+  if (url) {
+    if (auto endpoint = ParseEndpoint(*url)) return *endpoint;
+  }
+  return *ParseEndpoint(kDefaultReportEndpoint);
+}
+
+}  // namespace slovomol

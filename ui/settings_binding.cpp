@@ -1,0 +1,93 @@
+// The settings of both windows and govnosets.ini: restoring at start-up,
+// storing after every change.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "batch_settings.h"
+#include "errors.h"
+#include "text_conversion.h"
+
+namespace slovomol {
+namespace {
+
+QButtonGroup& SyncountItems(TForm1& main_window) {
+  return *main_window.findChild<QGroupBox*>(QStringLiteral("syncount"))->findChild<QButtonGroup*>();
+}
+
+QCheckBox& Option(TForm1& main_window, const char* name) {
+  return *main_window.findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+// Selects an item, or none for -1; selecting runs syncountClick, clearing runs nothing.
+void SelectSyncount(QButtonGroup& items, int item) {
+  if (item >= 0) {
+    items.button(item)->setChecked(true);
+    return;
+  }
+  if (QAbstractButton* checked = items.checkedButton()) {
+    items.setExclusive(false);
+    checked->setChecked(false);
+    items.setExclusive(true);
+  }
+}
+
+// The number the field holds while the user types, or 1 when it holds none.
+long long CopiesTyped(const QSpinBox& gcopies) {
+  bool ok = false;
+  const long long copies = gcopies.cleanText().toLongLong(&ok);
+  return ok ? copies : kMinCopies;
+}
+
+}  // namespace
+
+class TForm3::SettingsBinding : public SettingsControls {
+ public:
+  explicit SettingsBinding(TForm3& form) : form_(form), main_(form.main_window_) {}
+
+  void SetAdjcheck(bool checked) override { Option(main_, "adjcheck").setChecked(checked); }
+  void SetSynadj(bool checked) override { Option(main_, "synadj").setChecked(checked); }
+  void SetSynuser(bool checked) override { Option(main_, "synuser").setChecked(checked); }
+  void SetSyngverb(bool checked) override { Option(main_, "syngverb").setChecked(checked); }
+  void SetSyncount(int item) override { SelectSyncount(SyncountItems(main_), item); }
+  void SetPath(const std::string& path) override { form_.Edit2_->setText(FromCp1251(path)); }
+  void SetGcopies(long long copies) override { form_.gcopies_->setValue(static_cast<int>(copies)); }
+  void SetGxml(bool checked) override { (checked ? form_.gxml_ : form_.gfiles_)->setChecked(true); }
+
+  BatchSettings Current() const {
+    const RewriteOptions options = main_.Current();
+    return BatchSettings{ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_), form_.gxml_->isChecked(),
+                         options.adjcheck, options.synadj, options.syngverb, options.synuser, options.mode};
+  }
+
+ private:
+  TForm3& form_;
+  TForm1& main_;
+};
+
+void TForm3::LoadSettings() {
+  settings_loaded_ = false;
+  SettingsBinding binding(*this);
+  RestoreSettings(IniFile::Load(SettingsPath()), binding);
+  settings_loaded_ = true;
+}
+
+void TForm3::SaveSettings() {
+  if (!settings_loaded_) return;
+  const std::filesystem::path path = SettingsPath();
+  try {
+    // Read again, so that lines edited by hand since the last save stay.
+    IniFile file = IniFile::Load(path);
+    StoreSettings(file, SettingsBinding(*this).Current());
+    file.Save(path);
+  } catch (const FileOpenError&) {
+    throw SlovomolError("Unable to write to " + path.string());
+  }
+}
+
+}  // namespace slovomol
