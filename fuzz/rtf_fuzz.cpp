@@ -8,10 +8,17 @@
 
 namespace {
 
-// The same text and styles, however the runs are cut.
+// The same text and the styles that the writer keeps (bold, italic,
+// underline; fonts, sizes and colours are only read), however the runs are cut.
 slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
   slovomol::StyledText joined;
-  for (const slovomol::StyledRun& run : runs) slovomol::AppendRun(joined, run.text, run.style);
+  for (const slovomol::StyledRun& run : runs) {
+    slovomol::CharacterStyle kept;
+    kept.bold = run.style.bold;
+    kept.italic = run.style.italic;
+    kept.underline = run.style.underline;
+    slovomol::AppendRun(joined, run.text, kept);
+  }
   return joined;
 }
 
