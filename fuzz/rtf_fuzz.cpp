@@ -9,12 +9,17 @@
 
 namespace {
 
-// The same text and styles, however the runs are cut; a lone CR or LF breaks
-// a paragraph as CR LF does, in the editor and in the written RTF.
+// The same text and the styles that the writer keeps (bold, italic,
+// underline; fonts, sizes and colours are only read), however the runs are
+// cut; a lone CR or LF breaks a paragraph as CR LF does.
 slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
   slovomol::StyledText joined;
   for (const slovomol::StyledRun& run : runs) {
-    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), run.style);
+    slovomol::CharacterStyle kept;
+    kept.bold = run.style.bold;
+    kept.italic = run.style.italic;
+    kept.underline = run.style.underline;
+    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), kept);
   }
   return joined;
 }

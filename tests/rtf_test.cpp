@@ -61,6 +61,7 @@ TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
       {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", "link\x97\xA0-"},
       {"{\\rtf1 one\\par two\\par}", "one\r\ntwo"},
       {"{\\rtf1 \\bin3 {}}x}", "x"},
+      {"{\\rtf1 a\\'0ab\\u13?c}", "a\r\nb\r\nc"},
   };
   for (const Case& c : cases) EXPECT_EQ(U(PlainText(Read(c.rtf))), U(c.text)) << c.rtf;
 }

@@ -398,10 +398,16 @@ void TForm1::showEvent(QShowEvent* event) {
   shown_before_ = true;
 }
 
-// Closing the main window ends the program, whatever other window is open.
+// Closing the main window ends the program, whatever other window is open; a
+// rewrite or a batch run in progress stops at its next pause.
 void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   closing_ = true;
+  if (batch_window_ != nullptr) {
+    if (auto* stop = batch_window_->findChild<QPushButton*>(QStringLiteral("stop")); stop && stop->isEnabled()) {
+      stop->click();
+    }
+  }
   QCoreApplication::quit();
 }
 

@@ -44,15 +44,14 @@ std::optional<QString> QtFileDialogs::Run(QFileDialog& dialog) {
 }
 
 std::optional<QString> QtFileDialogs::ChooseBaseName(QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("и имя файла"), QString(),
+  QFileDialog dialog(parent, QStringLiteral("и имя файла"), last_folder_,
                      QStringLiteral("Укажите имя файла, без расширения! (*.)"));
   dialog.setObjectName(QStringLiteral("sd"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!last_base_name_.isEmpty()) dialog.selectFile(last_base_name_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const auto chosen = Chosen(dialog.selectedFiles().first());
+  const auto chosen = Run(dialog);
   if (chosen) last_base_name_ = *chosen;
   return chosen;
 }

@@ -258,12 +258,12 @@ class RtfReader {
     char* end = nullptr;
     const long value = std::strtol(digits.c_str(), &end, 16);
     if (end != digits.c_str() + 2) return;
-    Emit(ToCp1251(static_cast<unsigned char>(value), CodePage()));
+    EmitDecoded(ToCp1251(static_cast<unsigned char>(value), CodePage()));
   }
 
   void UnicodeCharacter(long value) {
     if (value < 0) value += 65536;
-    if (!IsStressMark(static_cast<char32_t>(value))) Emit(CodePointToCp1251(static_cast<char32_t>(value)));
+    if (!IsStressMark(static_cast<char32_t>(value))) EmitDecoded(CodePointToCp1251(static_cast<char32_t>(value)));
     // The fallback characters that follow stand for the same character.
     skip_ = State().skip_after_unicode;
   }
@@ -275,6 +275,17 @@ class RtfReader {
     Emit('\r');
     Emit('\n');
     ends_with_paragraph_ = true;
+  }
+
+  // A CR or LF written as "\'hh" or "\uN" breaks the line as "\par" does, so
+  // that the text holds line breaks only as CR LF.
+  void EmitDecoded(char c) {
+    if (skip_ > 0) {
+      --skip_;
+      return;
+    }
+    if (c == '\r' || c == '\n') return Paragraph();
+    Emit(c);
   }
 
   // Body text goes into the runs, the font and colour tables' text into
