@@ -116,7 +116,10 @@ TEST(ReportExchangeTest, RefusedPortFails) {
 TEST(ReportExchangeTest, NameThatDoesNotResolveFails) {
   ReportClient client;
   const auto start = Clock::now();
-  const ReportOutcome outcome = client.Send(Endpoint{"no-such-host.invalid", 8080, "/4syn.php"}, "badwords=a+b");
+  // A label longer than 63 characters is refused by the resolver itself, so
+  // the test sends no query off this machine.
+  const std::string host = std::string(70, 'x') + ".invalid";
+  const ReportOutcome outcome = client.Send(Endpoint{host, 8080, "/4syn.php"}, "badwords=a+b");
   EXPECT_FALSE(outcome.Delivered());
   EXPECT_LE(Clock::now() - start, ReportLimits{}.connect + 1s);
 }
