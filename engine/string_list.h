@@ -21,6 +21,19 @@ using ListCompare = std::function<int(const StringList&, int, int)>;
 
 // Cuts a text into lines at CR LF, lone CR and lone LF; a final line break adds
 // no empty line and the text ends at its first code-0 byte.
+template <typename Visit>
+void ForEachLineView(std::string_view text, Visit visit) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    visit(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));
+}
+
 std::vector<std::string_view> SplitLineViews(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
 

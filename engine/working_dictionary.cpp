@@ -39,8 +39,10 @@ bool MayHoldWord(std::string_view line) {
 // The lines of a dictionary file that can hold a word; the others could never
 // be found, and a file of millions of empty lines would otherwise cost a view each.
 std::vector<std::string_view> DictionaryLines(std::string_view text) {
-  std::vector<std::string_view> lines = SplitLineViews(text);
-  std::erase_if(lines, [](std::string_view line) { return !MayHoldWord(line); });
+  std::vector<std::string_view> lines;
+  ForEachLineView(text, [&lines](std::string_view line) {
+    if (MayHoldWord(line)) lines.push_back(line);
+  });
   return lines;
 }
 

@@ -5,13 +5,17 @@
 #include "fuzz_check.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
+#include "text_counts.h"
 
 namespace {
 
-// The same text and styles, however the runs are cut.
+// The same text and styles, however the runs are cut; a lone CR or LF breaks
+// a paragraph as CR LF does, in the editor and in the written RTF.
 slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
   slovomol::StyledText joined;
-  for (const slovomol::StyledRun& run : runs) slovomol::AppendRun(joined, run.text, run.style);
+  for (const slovomol::StyledRun& run : runs) {
+    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), run.style);
+  }
   return joined;
 }
 

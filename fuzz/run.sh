@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (in build-fuzz/) and runs each of them
-# for SECONDS (default 20) on a copy of its seed corpus; any crash, sanitizer
-# report or failed check stops the script with the input saved in build-fuzz/.
+# Builds the fuzz targets with clang in build-fuzz/ and runs each of them for
+# SECONDS (default 20) on its seed corpus; new inputs collect in
+# build-fuzz/corpus/. Any crash, sanitizer report or failed check stops the
+# script, the input kept in build-fuzz/artifacts/. Needs the packages that
+# ./test.sh installs, and clang.
 #   fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-packages.sh
-install_packages clang libclang-rt-14-dev cmake libssl-dev
+install_packages clang libclang-rt-14-dev cmake libssl-dev libboost-dev libsqlite3-dev
 
 seconds=${1:-20}
 shift || true
@@ -26,7 +28,7 @@ for target in "${targets[@]}"; do
   log="$build/artifacts/$target.log"
   echo "== $target: ${seconds} s"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$artifacts" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+    -artifact_prefix="$artifacts" "$corpus" $(ls -d "fuzz/corpus/$target" 2>/dev/null) >"$log" 2>&1; then
     cat "$log"
     echo "FAILED: $target (input saved under $artifacts)" >&2
     exit 1

@@ -60,8 +60,9 @@ std::optional<Clock::time_point> ParseHttpDate(std::string_view text) {
   const auto month = std::find_if(kMonths.begin(), kMonths.end(),
                                   [&](const char* name) { return SameText(name, month_name); });
   if (month == kMonths.end()) return std::nullopt;
-  // The clock ends in 2262; a later expiry is as good as never.
-  year = std::min(year, 2200);
+  // The clock spans 1678 to 2262: an earlier date is as past as 1970, a later
+  // one as good as never.
+  year = std::clamp(year, 1970, 2200);
   const std::chrono::year_month_day ymd{std::chrono::year(year),
                                         std::chrono::month(static_cast<unsigned>(month - kMonths.begin() + 1)),
                                         std::chrono::day(static_cast<unsigned>(day))};

@@ -5,6 +5,14 @@
 #include <boost/beast/http/error.hpp>
 
 namespace slovomol {
+namespace {
+
+// The shortest end of a chunked body, "0\r\n\r\n". Fewer unread bytes of a
+// chunked body can't end the answer, and Beast 1.74 asserts when it is given
+// a final chunk of fewer bytes again, so they wait for more.
+constexpr std::size_t kShortestLastChunk = 5;
+
+}  // namespace
 
 namespace http = boost::beast::http;
 using boost::beast::error_code;
@@ -53,6 +61,7 @@ AnswerReader::State AnswerReader::Feed(std::string_view bytes) {
 
 AnswerReader::State AnswerReader::Parse() {
   while (!pending_.empty()) {
+    if (parser_->is_header_done() && parser_->chunked() && pending_.size() < kShortestLastChunk) return state_;
     error_code error;
     const std::size_t used = parser_->put(boost::asio::buffer(pending_.data(), pending_.size()), error);
     pending_.erase(0, used);

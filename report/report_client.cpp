@@ -41,7 +41,7 @@ namespace {
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
   Exchange(asio::io_context& io, std::string request, const ReportLimits& limits)
-      : connect_deadline(SteadyClock::now() + limits.connect),
+      : connect_deadline(SteadyClock::now() + std::min(limits.connect, limits.exchange)),
         exchange_deadline(SteadyClock::now() + limits.exchange),
         resolver_(io),
         stream_(io),
@@ -64,6 +64,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   // The deadline of the step under way.
   SteadyClock::time_point Deadline() const { return connected_ ? exchange_deadline : connect_deadline; }
 
+  bool connected() const { return connected_; }
   bool finished() const { return finished_; }
   const std::string& failure() const { return failure_; }
   const AnswerReader& answer() const { return answer_; }
@@ -142,9 +143,8 @@ void RunToEnd(asio::io_context& io, Exchange& exchange) {
   while (!exchange.finished()) {
     if (io.run_one_until(exchange.Deadline()) > 0) continue;
     if (exchange.finished()) break;
-    exchange.GiveUp(SteadyClock::now() >= exchange.connect_deadline && exchange.Deadline() == exchange.connect_deadline
-                        ? "no connection within the time limit"
-                        : "no complete answer within the time limit");
+    exchange.GiveUp(exchange.connected() ? "no complete answer within the time limit"
+                                         : "no connection within the time limit");
   }
 }
 

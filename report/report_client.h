@@ -5,6 +5,8 @@
 // time (the window calls it from a worker thread while it keeps repainting).
 // Between reports the client keeps the endpoint's cookies in memory and, if
 // the last answer asked for it, the open connection; both end with the client.
+// A name lookup can't be cut short: when one outlived its limit, destroying
+// the client waits for the system's lookup to give up.
 #pragma once
 
 #include <chrono>

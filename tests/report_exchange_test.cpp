@@ -121,6 +121,30 @@ TEST(ReportExchangeTest, NameThatDoesNotResolveFails) {
   EXPECT_LE(Clock::now() - start, ReportLimits{}.connect + 1s);
 }
 
+TEST(ReportExchangeTest, ConnectionThatNeverCompletesEndsAtTheConnectLimit) {
+  // A listener whose queue is full and that never accepts: the system drops
+  // further connection attempts, so connecting hangs.
+  namespace asio = boost::asio;
+  asio::io_context io;
+  asio::ip::tcp::acceptor listener(io, {asio::ip::make_address("127.0.0.1"), 0}, true);
+  listener.listen(0);
+  std::vector<std::unique_ptr<asio::ip::tcp::socket>> fillers;
+  for (int i = 0; i < 4; ++i) {
+    fillers.push_back(std::make_unique<asio::ip::tcp::socket>(io));
+    fillers.back()->async_connect(listener.local_endpoint(), [](boost::system::error_code) {});
+  }
+  io.run_for(200ms);
+  const ReportLimits limits{300ms, 5s};
+  ReportClient client(limits);
+  const auto start = Clock::now();
+  const ReportOutcome outcome =
+      client.Send(Endpoint{"127.0.0.1", listener.local_endpoint().port(), "/4syn.php"}, "badwords=a+b");
+  const auto took = Clock::now() - start;
+  EXPECT_FALSE(outcome.Delivered());
+  EXPECT_GE(took, limits.connect);
+  EXPECT_LE(took, limits.connect + 1s) << outcome.failure;
+}
+
 TEST(ReportExchangeTest, SilentEndpointEndsAtTheLimit) {
   LoopbackServer server({{"", false, true}});
   const ReportLimits limits{300ms, 800ms};

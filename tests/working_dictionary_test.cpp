@@ -70,6 +70,18 @@ TEST_F(WorkingDictionaryTest, UserGroupsComeFirstInFileOrder) {
   EXPECT_EQ(Marked("дом"), "|хата|");
 }
 
+// Lines that hold no word between two "|" can never be found; a file of
+// millions of them must not cost memory per line.
+TEST_F(WorkingDictionaryTest, LinesThatCanHoldNoWordAreLeftOut) {
+  const std::string lines = "\r\n\r\nплохо\r\n||||\r\n|а\r\nб|\r\n|дом|кров|\r\nx|y||дом|\r\n";
+  folder.Write(kUserDictionaryFile, W(lines));
+  folder.Write(kHugeDictionaryFile, W(lines));
+  EXPECT_EQ(Utf8Lines(*dictionary.PrepareWorkingDictionary(Options()))[0], "|дом|кров|");
+  SelectMode(kHugeDictionary);
+  EXPECT_EQ(Utf8Lines(dictionary.Current()), (std::vector<std::string>{"|дом|кров|", "x|y||дом|"}));
+  EXPECT_EQ(Marked("дом"), "|кров|");
+}
+
 TEST_F(WorkingDictionaryTest, NoSourceCheckedMeansNoSynonymsButIntensifiersStay) {
   Options() = RewriteOptions{kFewVariants, true, false, false, false};
   Fill(adjectives, {"дом"});

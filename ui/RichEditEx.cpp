@@ -3,8 +3,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 
+#include "cp1251_input.h"
 #include "text_conversion.h"
 
 namespace slovomol {
@@ -15,6 +15,9 @@ QTextCharFormat FormatOf(const CharacterStyle& style) {
   format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(style.italic);
   format.setFontUnderline(style.underline);
+  if (!style.font.empty()) format.setFontFamilies({FromCp1251(style.font)});
+  if (style.half_points > 0) format.setFontPointSize(style.half_points / 2.0);
+  if (style.color) format.setForeground(QColor::fromRgb(*style.color));
   return format;
 }
 
@@ -43,6 +46,7 @@ TRichEditEx::TRichEditEx(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { ReplaceUnknownCharacters(position, added); });
 }
@@ -101,30 +105,14 @@ void TRichEditEx::SetResult(const AssembledResult& result) {
 std::string TRichEditEx::SelectedText() const {
   QString selected = textCursor().selectedText();
   selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  selected.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   return ToCp1251(selected);
 }
 
 void TRichEditEx::ReplaceUnknownCharacters(int position, int added) {
-  if (replacing_ || added <= 0) return;
-  QTextCursor range(document());
-  range.setPosition(position);
-  range.setPosition(std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
-  const QString text = range.selectedText();
-  const auto known = [](QChar c) { return c == QChar::ParagraphSeparator || HasCp1251Form(c); };
-  if (std::all_of(text.begin(), text.end(), known)) return;
+  if (replacing_) return;
   replacing_ = true;
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();
-  // From the end, so that a surrogate pair turned into one "?" shifts nothing still to do.
-  for (qsizetype i = text.size() - 1; i >= 0; --i) {
-    if (known(text[i])) continue;
-    const qsizetype start = text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate() ? i - 1 : i;
-    cursor.setPosition(position + static_cast<int>(start));
-    cursor.setPosition(position + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
-    cursor.insertText(QStringLiteral("?"));
-    i = start;
-  }
-  cursor.endEditBlock();
+  ReplaceCharactersWithoutCp1251Form(*document(), position, added);
   replacing_ = false;
 }
 

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "RichEditEx.h"
 #include "atomic_file.h"
 #include "Unit2.h"
 #include "cp1251.h"
+#include "easter_egg.h"
+#include "file_drop.h"
 #include "intensifiers.h"
 #include "message_boxes.h"
 #include "nonsense_report.h"
@@ -26,6 +30,7 @@
 #include "text_conversion.h"
 #include "text_counts.h"
 #include "ui_style.h"
+#include "window_placement.h"
 
 namespace slovomol {
 namespace {
@@ -72,10 +77,14 @@ void SetHint(QWidget* control, const QString& hint) {
   control->setToolTipDuration(kHintHidePauseMs);
 }
 
-// Shows a window without making it modal and brings it to the front.
-void ShowAndRaise(QWidget* window) {
+// Shows a window without making it modal, centred on the main window when it
+// was hidden, and brings it to the front.
+void ShowAndRaise(QWidget* window, const QWidget* main_window) {
   if (window == nullptr) return;
+  const bool was_hidden = !window->isVisible();
+  if (was_hidden) CentreOn(window, main_window);
   window->show();
+  if (was_hidden) CentreOn(window, main_window);  // again, now that its frame is known
   window->raise();
   window->activateWindow();
 }
@@ -169,18 +178,24 @@ void TForm1::BuildLayout() {
 void TForm1::BuildStatistics() {
   auto* box = Make<QGroupBox>(this, "GroupBox1", QStringLiteral("Статы"));
   layout_.Add(box, QRect(448, 417, 209, 145), kLeft | kBottom);
-  for (QLabel* heading : {MakeLabel(box, "Label5", QStringLiteral("Оригинал"), QRect(54, 14, 73, 13), Qt::AlignCenter),
-                          MakeLabel(box, "Label6", QStringLiteral("Результат"), QRect(128, 16, 73, 13), Qt::AlignCenter)}) {
+  // The headings sit on the box's top edge, painting its line out beneath them.
+  for (QLabel* heading : {MakeLabel(box, "Label5", QStringLiteral("Оригинал"), QRect(64, 0, 49, 13)),
+                          MakeLabel(box, "Label6", QStringLiteral("Результат"), QRect(136, 2, 52, 13))}) {
     QFont font = heading->font();
     font.setUnderline(true);
     heading->setFont(font);
+    heading->setGeometry(SizedToText(heading, heading->geometry()));
+    heading->setAutoFillBackground(true);
   }
   SetHint(MakeSizedLabel(box, "Label7", QStringLiteral("Симв."), QPoint(8, 32)), kSpacesHint);
   MakeSizedLabel(box, "Label8", QStringLiteral("Слов"), QPoint(8, 72));
   SetHint(MakeSizedLabel(box, "Label9", QStringLiteral("Схожесть"), QPoint(8, 112)), kShingleHint);
-  ltro_ = MakeLabel(box, "ltro", QStringLiteral("0 (0)"), QRect(54, 32, 73, 13), Qt::AlignCenter);
+  // A count too wide for its column puts the part in brackets on a second line.
+  ltro_ = MakeLabel(box, "ltro", QStringLiteral("0 (0)"), QRect(54, 32, 73, 28), Qt::AlignHCenter | Qt::AlignTop);
   wordo_ = MakeLabel(box, "wordo", QStringLiteral("0"), QRect(56, 72, 73, 13), Qt::AlignCenter);
-  ltrr_ = MakeLabel(box, "ltrr", QStringLiteral("0 (0)"), QRect(128, 32, 73, 13), Qt::AlignCenter);
+  ltrr_ = MakeLabel(box, "ltrr", QStringLiteral("0 (0)"), QRect(128, 32, 73, 28), Qt::AlignHCenter | Qt::AlignTop);
+  ltro_->setWordWrap(true);
+  ltrr_->setWordWrap(true);
   wordr_ = MakeLabel(box, "wordr", QStringLiteral("0"), QRect(128, 72, 73, 13), Qt::AlignCenter);
   diff_ = MakeLabel(box, "diff", QStringLiteral("?"), QRect(80, 112, 97, 13), Qt::AlignCenter);
   SetHint(ltro_, kSpacesHint);
@@ -226,6 +241,8 @@ void TForm1::WireHandlers() {
     if (checked) syncountClick();
   });
   connect(rich1_, &QTextEdit::textChanged, this, &TForm1::rich1Change);
+  new FileDrop(rich1_, [this](const QString& file) { RunHandler(this, [&] { LoadSource(file); }); });
+  new EasterEgg(this, findChild<QLabel*>(QStringLiteral("Label4")), random_, SystemSeedClock());
   connect(rich2_, &QTextEdit::textChanged, this, &TForm1::rich2Change);
   const std::initializer_list<QWidget*> tab_order = {
       rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
@@ -237,7 +254,7 @@ void TForm1::FormCreate() {
   splash_ = std::make_unique<TForm2>();
   splash_->show();
   QCoreApplication::processEvents();
-  InstallHintTimings();
+  InstallApplicationStyle();
   intensifiers_ = BuildIntensifierList();
   try {
     LoadBuiltinDictionaries(lists_);
@@ -280,9 +297,16 @@ void TForm1::FlatButton1Click() {
     Label2_->show();
     QCoreApplication::processEvents();
     Rewriter rewriter = MakeRewriter();
+    rewriter.pump = [this] {
+      QCoreApplication::processEvents();
+      if (closing_) throw ProgramClosing{};
+    };
     try {
       const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
       rich2_->SetResult(AssembleResult(items));
+    } catch (const ProgramClosing&) {
+      Label2_->hide();
+      return;
     } catch (...) {
       Label2_->hide();
       throw;
@@ -293,9 +317,11 @@ void TForm1::FlatButton1Click() {
 
 void TForm1::FlatButton2Click() {
   RunHandler(this, [this] {
-    if (const auto file = dialogs_.OpenSource(this)) rich1_->SetContent(LoadSourceFile(PathOf(*file)));
+    if (const auto file = dialogs_.OpenSource(this)) LoadSource(*file);
   });
 }
+
+void TForm1::LoadSource(const QString& file) { rich1_->SetContent(LoadSourceFile(PathOf(file))); }
 
 void TForm1::FlatButton3Click() {
   RunHandler(this, [this] {
@@ -308,9 +334,11 @@ void TForm1::FlatButton4Click() {
   RunHandler(this, [this] { report_->Run(this, rich2_->SelectedText()); });
 }
 
-void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_); }
+// "Многоклад...": show the batch window
+void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_, this); }
 
-void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_); }
+// "Свои синонимы": show the user-dictionary editor
+void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_, this); }
 
 void TForm1::syncountClick() {
   RunHandler(this, [this] { ChangeSynonymMode(); });
@@ -362,6 +390,19 @@ void TForm1::RefreshSimilarity() {
   const QString separator = QLocale::system().decimalPoint();
   const char decimal = separator.isEmpty() ? '.' : ToCp1251(separator).front();
   diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_shingles_, result_shingles_), decimal)));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shown_before_) CentreOnScreen(this);
+  shown_before_ = true;
+}
+
+// Closing the main window ends the program, whatever other window is open.
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  closing_ = true;
+  QCoreApplication::quit();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

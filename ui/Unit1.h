@@ -45,6 +45,8 @@ class TForm1 : public QWidget, public OptionSource {
   RewriteOptions Current() const override;
   // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
   Rewriter MakeRewriter();
+  // True once the main window is closed: running jobs give up at their next pause.
+  bool Closing() const { return closing_; }
   StringList& Synadj() { return lists_.synadj; }
 
   void FlatButton1Click();
@@ -61,6 +63,8 @@ class TForm1 : public QWidget, public OptionSource {
   void OptionsChanged();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -69,6 +73,8 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
+  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
+  void LoadSource(const QString& file);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
@@ -115,6 +121,11 @@ class TForm1 : public QWidget, public OptionSource {
   ShingleSet source_shingles_;
   ShingleSet result_shingles_;
   bool rewriting_ = false;
+  // Thrown out of a rewrite's message-loop pause once the window has closed,
+  // so that the rewrite stops instead of running on behind it.
+  struct ProgramClosing {};
+  bool closing_ = false;
+  bool shown_before_ = false;
 };
 
 }  // namespace slovomol

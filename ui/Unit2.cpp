@@ -1,12 +1,11 @@
 #include "Unit2.h"
 
-#include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "bevel_panel.h"
 #include "ui_style.h"
+#include "window_placement.h"
 
 namespace slovomol {
 
@@ -15,20 +14,16 @@ TForm2::TForm2() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnT
   setWindowTitle(QStringLiteral("Словомол 3000"));
   setFont(WindowFont());
   setFixedSize(185, 41);
-  auto* panel = new QFrame(this);
+  auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(0, 0, 185, 41);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(2);
   auto* caption = new QLabel(QStringLiteral("Подготовка к работе..."), panel);
   QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
   caption->setAlignment(Qt::AlignCenter);
   caption->setGeometry(panel->rect());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
 }
 
 }  // namespace slovomol

@@ -1,5 +1,9 @@
 #include "application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "message_boxes.h"
 #include "ui_style.h"
 
@@ -9,6 +13,17 @@ SlovomolApplication::SlovomolApplication(int& argc, char** argv) : QApplication(
   setApplicationName(kApplicationTitle);
   setApplicationDisplayName(kApplicationTitle);
   setFont(WindowFont());
+  InstallQtTranslations(*this);
+}
+
+bool InstallQtTranslations(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 bool SlovomolApplication::notify(QObject* receiver, QEvent* event) {

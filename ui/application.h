@@ -12,4 +12,8 @@ class SlovomolApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Qt's own texts (file dialogs, standard buttons) in Russian, from the
+// installed Qt translations; false when they are not installed.
+bool InstallQtTranslations(QCoreApplication& application);
+
 }  // namespace slovomol

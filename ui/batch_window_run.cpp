@@ -41,7 +41,7 @@ class TForm3::RunHost : public BatchHost {
   std::string SourceText() override { return rich1_.Text(); }
   bool XmlOutput() override { return form_.gxml_->isChecked(); }
   std::filesystem::path BaseName() override { return PathOf(form_.Edit2_->text()); }
-  bool StopRequested() override { return form_.stop_requested_; }
+  bool StopRequested() override { return form_.stop_requested_ || form_.main_window_.Closing(); }
 
   void VariantDone(int done, int total) override {
     if (done < total && timer_.elapsed() < kPumpIntervalMs) return;

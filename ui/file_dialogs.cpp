@@ -1,6 +1,7 @@
 #include "file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace slovomol {
 namespace {
@@ -14,20 +15,32 @@ std::optional<QString> Chosen(const QString& file) {
 
 }  // namespace
 
+// A name typed that does not exist is handed on, so that loading reports it
+// in the standard error box naming the file.
 std::optional<QString> QtFileDialogs::OpenSource(QWidget* parent) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), QString(), kFilter));
+  QFileDialog dialog(parent, QString(), last_folder_, kFilter);
+  dialog.setObjectName(QStringLiteral("od"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  return Run(dialog);
 }
 
 std::optional<QString> QtFileDialogs::SaveResult(QWidget* parent) {
-  QFileDialog dialog(parent, QString(), QString(), kFilter);
+  QFileDialog dialog(parent, QString(), last_folder_, kFilter);
   dialog.setObjectName(QStringLiteral("sd"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.selectFile(QStringLiteral("out.txt"));
+  return Run(dialog);
+}
+
+std::optional<QString> QtFileDialogs::Run(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Chosen(dialog.selectedFiles().first());
+  const std::optional<QString> file = Chosen(dialog.selectedFiles().first());
+  if (file) last_folder_ = QFileInfo(*file).absolutePath();
+  return file;
 }
 
 std::optional<QString> QtFileDialogs::ChooseBaseName(QWidget* parent) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace slovomol {
@@ -20,7 +21,8 @@ class FileDialogs {
 };
 
 // `od` and `sd`: one filter "Нули и единички" (*.*); saving proposes "out.txt"
-// and replaces an existing file without a question.
+// and replaces an existing file without a question. Both open in the folder
+// last used in either of them during this run.
 class QtFileDialogs : public FileDialogs {
  public:
   std::optional<QString> OpenSource(QWidget* parent) override;
@@ -29,6 +31,9 @@ class QtFileDialogs : public FileDialogs {
   std::optional<QString> ChooseBaseName(QWidget* parent) override;
 
  private:
+  std::optional<QString> Run(QFileDialog& dialog);
+
+  QString last_folder_;
   QString last_base_name_;
 };
 

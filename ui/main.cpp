@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   form1.FormCreate();
   slovomol::TForm3 form3(form1, folder, dialogs);
   form3.FormCreate();
-  slovomol::TForm4 form4;
+  slovomol::TForm4 form4(folder);
   form1.AttachWindows(&form3, &form4);
   form1.show();
   return application.exec();

@@ -1,12 +1,15 @@
 #include "ui_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace slovomol {
 namespace {
 
-class HintTimingStyle : public QProxyStyle {
+// Hints without delay, and check boxes in the flat colours of the buttons.
+class SlovomolStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
@@ -14,6 +17,27 @@ class HintTimingStyle : public QProxyStyle {
                 QStyleHintReturn* data) const override {
     if (hint == SH_ToolTip_WakeUpDelay || hint == SH_ToolTip_FallAsleepDelay) return 0;
     return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_IndicatorCheckBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const QRect box = option->rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setPen(QColor(145, 145, 145));
+    painter->setBrush(option->state & State_Sunken ? QColor(207, 207, 207) : option->palette.base().color());
+    painter->drawRect(box);
+    if (option->state & (State_On | State_NoChange)) {
+      const QPalette::ColorGroup group = option->state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(QPen(option->palette.color(group, QPalette::Text), 1.6));
+      const QRectF mark = QRectF(box).adjusted(3, 3, -3, -3);
+      const QPointF tick[] = {{mark.left(), mark.center().y()},
+                              {mark.left() + mark.width() * 0.4, mark.bottom()},
+                              {mark.right(), mark.top()}};
+      painter->drawPolyline(tick, 3);
+    }
+    painter->restore();
   }
 };
 
@@ -44,9 +68,9 @@ QString FlatControlsStyleSheet() {
       "QPushButton:pressed { background: rgb(207, 207, 207); }");
 }
 
-void InstallHintTimings() {
-  if (dynamic_cast<HintTimingStyle*>(QApplication::style()) == nullptr) {
-    QApplication::setStyle(new HintTimingStyle(QApplication::style()->name()));
+void InstallApplicationStyle() {
+  if (dynamic_cast<SlovomolStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new SlovomolStyle(QApplication::style()->name()));
   }
 }
 

@@ -18,7 +18,8 @@ QFont WindowFont();
 QFont BannerFont();
 QString FlatControlsStyleSheet();
 
-// Hints show without delay and stay 10 seconds, in every window.
-void InstallHintTimings();
+// Hints show without delay and stay 10 seconds, in every window; check boxes
+// take the flat controls' border and pressed colours.
+void InstallApplicationStyle();
 
 }  // namespace slovomol

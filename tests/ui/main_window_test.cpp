@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 #include <fstream>
 
 #include "RichEditEx.h"
+#include "application.h"
 #include "Unit1.h"
 #include "cp1251_codec.h"
 #include "message_boxes.h"
@@ -205,18 +207,18 @@ class MainWindowTest : public QObject {
     std::ofstream(Folder() / "utf8.txt", std::ios::binary) << "строка\nвторая\n";
     dialogs_->open = folder_->filePath(QStringLiteral("utf8.txt"));
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
 
     dialogs_->open = std::nullopt;  // cancelled
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
 
     dialogs_->open = folder_->filePath(QStringLiteral("missing.txt"));
     test::MessageBoxCatcher catcher;
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1);
     QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("missing.txt")));
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
   }
 
   void typedCharactersUpdateStatisticsAndUnknownOnesBecomeQuestionMarks() {
@@ -276,6 +278,113 @@ class MainWindowTest : public QObject {
     QVERIFY(batch.isVisible());
     QVERIFY(editor.isVisible());
     QVERIFY(!batch.isModal());
+    QVERIFY((batch.frameGeometry().center() - form_->frameGeometry().center()).manhattanLength() <= 2);
+    const QPoint screen_centre = form_->screen()->availableGeometry().center();
+    QVERIFY((form_->frameGeometry().center() - screen_centre).manhattanLength() <= 2);
+  }
+
+  // Closing the main window ends the program even with another window open,
+  // and a rewrite running at that moment stops without a result.
+  void closingTheMainWindowEndsTheProgram() {
+    QWidget batch, editor;
+    form_->AttachWindows(&batch, &editor);
+    QTest::mouseClick(Find<QPushButton>("FlatButton5"), Qt::LeftButton);
+    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the loop never ended
+    QCOMPARE(QApplication::exec(), 0);
+
+    form_ = std::make_unique<TForm1>(Folder(), *dialogs_);
+    form_->show();
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    SetOptions(false, false, false, true);
+    QString source;
+    for (int word = 0; word < 200; ++word) source += QStringLiteral("дом ");
+    Editor("rich1")->setPlainText(source);
+    int passes = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+      if (++passes == 2) form_->close();
+    });
+    closer.start(0);
+    ClickRewrite();
+    QVERIFY(passes >= 2);
+    QCOMPARE(Editor("rich2")->Text(), std::string());
+    QVERIFY(!Find<QLabel>("Label2")->isVisible());
+  }
+
+  void rtfKeepsFontsAndColours() {
+    dialogs_->open = QStringLiteral(SLOVOMOL_TEST_DATA "/rtf/wordpad_fonts_colours.rtf");
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    auto format_at = [this](const QString& word) {
+      QTextCursor cursor = Editor("rich1")->document()->find(word);
+      cursor.setPosition(cursor.selectionStart() + 1);
+      return cursor.charFormat();
+    };
+    QCOMPARE(format_at(QStringLiteral("курсив")).foreground().color(), QColor(192, 0, 0));
+    QVERIFY(format_at(QStringLiteral("курсив")).fontItalic());
+    QCOMPARE(format_at(QStringLiteral("подчёркнутое")).fontFamilies().toStringList().value(0),
+             QStringLiteral("Times New Roman"));
+    QCOMPARE(format_at(QStringLiteral("подчёркнутое")).fontPointSize(), 14.0);
+  }
+
+  void droppedFileLoadsLikeTheLoadButton() {
+    WriteFile("dropped.txt", "брошенный файл");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder_->filePath(QStringLiteral("dropped.txt")))});
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Editor("rich1")->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Editor("rich1")->viewport(), &drop);
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("брошенный файл"));
+    QCOMPARE(LabelText("wordo"), QStringLiteral("2"));
+  }
+
+  void binaryFileIsRefused() {
+    std::ofstream(Folder() / "picture.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    Editor("rich1")->SetText("kept");
+    dialogs_->open = folder_->filePath(QStringLiteral("picture.png"));
+    test::MessageBoxCatcher catcher;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("picture.png")));
+    QCOMPARE(Editor("rich1")->Text(), std::string("kept"));
+  }
+
+  void tabMovesFocusAndASoftLineBreakIsALineBreak() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Editor("rich1")->setFocus();
+    QTest::keyClick(Editor("rich1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("FlatButton1"));
+    QCOMPARE(Editor("rich1")->Text(), std::string());
+    Editor("rich2")->setFocus();
+    QTest::keyClicks(Editor("rich2"), QStringLiteral("one"));
+    QTest::keyClick(Editor("rich2"), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(Editor("rich2"), QStringLiteral("two"));
+    Editor("rich2")->selectAll();
+    QCOMPARE(Editor("rich2")->SelectedText(), std::string("one\r\ntwo"));
+    QCOMPARE(Editor("rich2")->Text(), std::string("one\r\ntwo"));
+  }
+
+  // Counts up to 9,999,999 characters stay inside their columns.
+  void statisticsHeadingsAndWideCounts() {
+    QCOMPARE(Find<QLabel>("Label5")->pos(), QPoint(64, 0));
+    QCOMPARE(Find<QLabel>("Label6")->pos(), QPoint(136, 2));
+    QLabel* source = Find<QLabel>("ltro");
+    QLabel* result = Find<QLabel>("ltrr");
+    for (QLabel* count : {source, result}) {
+      count->setText(QStringLiteral("9999999 (9999999)"));
+      QVERIFY(count->heightForWidth(count->width()) <= count->height());
+    }
+    QVERIFY(!source->geometry().intersects(result->geometry()));
+    QVERIFY(source->geometry().bottom() < Find<QLabel>("wordo")->geometry().top());
+  }
+
+  void qtTextsAreRussian() {
+    QVERIFY(InstallQtTranslations(*QCoreApplication::instance()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
   }
 };
 

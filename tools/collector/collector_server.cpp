@@ -104,7 +104,7 @@ class Session : public std::enable_shared_from_this<Session> {
 }  // namespace
 
 Collector::Collector(ReportStore& store, const tcp::endpoint& listen, CollectorLimits limits)
-    : acceptor_(io_, listen), store_(store), limits_(limits) {
+    : store_(store), limits_(limits), acceptor_(io_, listen) {
   Accept();
 }
 

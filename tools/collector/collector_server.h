@@ -36,11 +36,12 @@ class Collector {
  private:
   void Accept();
 
-  boost::asio::io_context io_;
-  boost::asio::ip::tcp::acceptor acceptor_;
+  // Sessions refer to these; they end with io_, so io_ is declared after them.
   ReportStore& store_;
   CollectorLimits limits_;
   std::size_t connections_ = 0;
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::acceptor acceptor_;
 };
 
 }  // namespace slovomol::collector

@@ -17,9 +17,9 @@ struct CharacterStyle {
   bool italic = false;
   bool underline = false;
   // Empty, 0 and none: the editor's own font, size and colour.
-  std::string font;  // font family name, Windows-1251
+  std::string font{};  // font family name, Windows-1251
   int half_points = 0;
-  std::optional<Rgb> color;
+  std::optional<Rgb> color{};
   bool operator==(const CharacterStyle&) const = default;
 };
 

@@ -1,0 +1,185 @@
+// The user-dictionary editor as a user meets it: adding, deleting and sorting
+// groups in user.txt, its two messages, files it can't read or write, and a
+// group used by the very next rewrite.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "RichEditEx.h"
+#include "Unit1.h"
+#include "Unit4.h"
+#include "cp1251_codec.h"
+#include "ui_test_support.h"
+
+using namespace slovomol;
+
+class DictionaryEditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<TForm4> form_;
+
+  std::filesystem::path Folder() const { return folder_->path().toStdString(); }
+  std::filesystem::path UserFile() const { return Folder() / "user.txt"; }
+
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Add(const QString& memo) {
+    Find<QPlainTextEdit>("Memo1")->setPlainText(memo);
+    Click("FlatButton1");
+  }
+
+  QString FileText() const {
+    std::ifstream in(UserFile(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return QString::fromStdString(Cp1251ToUtf8(bytes.str()));
+  }
+  void WriteUserFile(const std::string& utf8) { std::ofstream(UserFile(), std::ios::binary) << Utf8ToCp1251(utf8); }
+
+  QStringList Entries() {
+    QStringList entries;
+    auto* list = Find<QListWidget>("synlist");
+    for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+    return entries;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    form_ = std::make_unique<TForm4>(Folder());
+    form_->show();
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void laidOutAsDesigned() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Свои синонимы"));
+    QCOMPARE(form_->size(), QSize(651, 380));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(Find<QListWidget>("synlist")->geometry(), QRect(208, 24, 433, 309));
+    QCOMPARE(Find<QPushButton>("FlatButton4")->text(), QStringLiteral("Сортировать"));
+  }
+
+  void addingGroups() {
+    Add(QStringLiteral("красивый\n\nпрекрасный\n"));
+    QCOMPARE(FileText(), QStringLiteral("|красивый|прекрасный|\r\n"));
+    QVERIFY(Find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+    WriteUserFile("|красивый|прекрасный|\r\n|другой|иной|\r\n");  // written by other means meanwhile
+    Add(QStringLiteral("   \nДом|Хата"));
+    QCOMPARE(FileText(), QStringLiteral("|красивый|прекрасный|\r\n|другой|иной|\r\n|   |Дом|Хата|\r\n"));
+    QCOMPARE(Entries(), (QStringList{QStringLiteral("|красивый|прекрасный|"), QStringLiteral("|другой|иной|"),
+                                      QStringLiteral("|   |Дом|Хата|")}));
+  }
+
+  void messagesKeepTheMemoLessItsEmptyLines() {
+    const struct {
+      QString memo;
+      QString message;
+      QString kept;
+    } cases[] = {
+        {QStringLiteral("\n\n"), QStringLiteral("Забыли написать синонимы? Не смешите мои байты!"), QString()},
+        {QStringLiteral("\nдва слова\n\n"), QStringLiteral("Одно слово? А что так много?"), QStringLiteral("два слова")},
+    };
+    for (const auto& c : cases) {
+      test::MessageBoxCatcher catcher;
+      Add(c.memo);
+      QCOMPARE(catcher.boxes.size(), 1);
+      QCOMPARE(catcher.boxes[0].text, c.message);
+      QCOMPARE(catcher.boxes[0].icon, QMessageBox::NoIcon);
+      QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), c.kept);
+    }
+    QVERIFY(!std::filesystem::exists(UserFile()));
+  }
+
+  void charactersWithoutWindows1251FormBecomeQuestionMarks() {
+    for (const QChar c : QStringLiteral("дом漢")) {  // key presses carrying text, as any keyboard layout sends them
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(Find<QPlainTextEdit>("Memo1"), &press);
+    }
+    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("дом?"));
+  }
+
+  void deletingAndSorting() {
+    Click("FlatButton4");  // no user.txt: nothing, and no file created
+    QVERIFY(!std::filesystem::exists(UserFile()));
+    WriteUserFile("|Яблоко|плод|\r\n|Арбуз|Ягода|\r\n|арбуз|ягода|\r\n");
+    form_->hide();
+    form_->show();
+    QCOMPARE(Entries().size(), 3);
+    Click("FlatButton2");  // nothing selected: nothing removed
+    QCOMPARE(Entries().size(), 3);
+    Click("FlatButton4");
+    // Case ignored; lines equal but for case keep their order.
+    QCOMPARE(FileText(), QStringLiteral("|Арбуз|Ягода|\r\n|арбуз|ягода|\r\n|Яблоко|плод|\r\n"));
+    Find<QListWidget>("synlist")->setCurrentRow(1);
+    QCOMPARE(form_->SelectedIndex(), 1);
+    Click("FlatButton2");
+    QCOMPARE(FileText(), QStringLiteral("|Арбуз|Ягода|\r\n|Яблоко|плод|\r\n"));
+    QCOMPARE(Entries(), (QStringList{QStringLiteral("|Арбуз|Ягода|"), QStringLiteral("|Яблоко|плод|")}));
+    std::filesystem::remove(UserFile());
+    form_->hide();
+    form_->show();  // no file: synlist keeps what it showed
+    QCOMPARE(Entries().size(), 2);
+  }
+
+  // A file that can't be read, and a folder that can't be written to, show the
+  // error box naming user.txt; the memo and the list stay.
+  void filesThatCannotBeReadOrWritten() {
+    WriteUserFile("|a|b|\r\n");
+    form_->hide();
+    form_->show();
+    std::filesystem::remove(UserFile());
+    std::filesystem::create_directory(UserFile());
+    {
+      test::MessageBoxCatcher catcher;
+      Add(QStringLiteral("x\ny"));
+      QCOMPARE(catcher.boxes.size(), 1);
+      QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+      QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("user.txt")));
+    }
+    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("x\ny"));
+    QCOMPARE(Entries(), QStringList{QStringLiteral("|a|b|")});
+    std::filesystem::remove(UserFile());
+    const std::filesystem::perm_options replace = std::filesystem::perm_options::replace;
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                 replace);
+    if (::geteuid() != 0) {  // the superuser writes into a read-only folder anyway
+      test::MessageBoxCatcher catcher;
+      Add(QStringLiteral("x\ny"));
+      QCOMPARE(catcher.boxes.size(), 1);
+      QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("user.txt")));
+      QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("x\ny"));
+    }
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all, replace);
+  }
+
+  void theNextRewriteUsesAGroupAddedNow() {
+    test::ScriptedDialogs dialogs;
+    TForm1 main_window(Folder(), dialogs);
+    main_window.findChild<QCheckBox*>(QStringLiteral("synuser"))->setChecked(true);
+    main_window.findChild<QCheckBox*>(QStringLiteral("synadj"))->setChecked(false);
+    auto* rich1 = main_window.findChild<TRichEditEx*>(QStringLiteral("rich1"));
+    auto* rich2 = main_window.findChild<TRichEditEx*>(QStringLiteral("rich2"));
+    rich1->SetText(Utf8ToCp1251("зебра"));
+    Add(QStringLiteral("зебра\nлошадка"));
+    main_window.FlatButton1Click();
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(rich2->Text())), QStringLiteral("Лошадка"));
+  }
+};
+
+QTEST_MAIN(DictionaryEditorTest)
+#include "dictionary_editor_test.moc"
