@@ -134,6 +134,18 @@ class BatchWindowTest : public QObject {
     QCOMPARE(ReadFileBytes(SettingsFile()), faulty);
   }
 
+  void aSettingsFileThatCantBeWrittenIsReportedAtEveryChange() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    const QString settings = QString::fromStdString(SettingsFile().string());
+    QVERIFY(folder_->remove());
+    Option("adjcheck")->click();
+    Option("adjcheck")->click();
+    QCOMPARE(catcher.boxes.size(), 2);
+    QCOMPARE(catcher.boxes[1].text, QStringLiteral("Unable to write to ") + settings + '.');
+    QVERIFY(!Option("adjcheck")->isChecked());
+  }
+
   void runInFilesModeThroughTheButton() {
     Start();
     test::MessageBoxCatcher catcher;
