@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory and time of slovomol-cli on odd inputs: dictionaries of nothing
 # but "|", one endless line, millions of empty lines or of one repeated word,
-# and texts of spaces. Give two builds to see them side by side:
+# and texts of spaces; time is CPU seconds (user + system), which a busy
+# machine disturbs less than the clock. Give two builds to see them side by side:
 #   bench/odd_inputs.sh [MB] CLI [OTHER_CLI]
 set -euo pipefail
 mb=${1:-50}
@@ -36,15 +37,15 @@ setup() {  # case -> arguments after the CLI
 }
 
 printf '%-18s' "input (${mb} MB)"
-for cli in "${clis[@]}"; do printf '%14s %8s' "peak MB" "s"; done
+for cli in "${clis[@]}"; do printf '%14s %8s' "peak MB" "CPU s"; done
 echo
 for name in user.txt_pipes huge_pipes huge_one_line huge_one_word user.txt_newlines stats_spaces stats_words 'text_a|b_100KB'; do
   printf '%-18s' "$name"
   for cli in "${clis[@]}"; do
     read -r -a args <<<"$(setup "$name")"
-    echo 'дом красивый' | /usr/bin/time -o "$work/time" -f '%M %e' "$cli" "${args[@]}" >/dev/null 2>&1 || true
-    read -r kb seconds <"$work/time"
-    printf '%14d %8s' $((kb / 1024)) "$seconds"
+    echo 'дом красивый' | /usr/bin/time -o "$work/time" -f '%M %U %S' "$cli" "${args[@]}" >/dev/null 2>&1 || true
+    read -r kb user system <"$work/time"
+    printf '%14d %8.2f' $((kb / 1024)) "$(awk "BEGIN { print $user + $system }")"
   done
   echo
 done

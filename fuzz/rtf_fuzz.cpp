@@ -9,17 +9,16 @@
 
 namespace {
 
-// The same text and the styles that the writer keeps (bold, italic,
-// underline; fonts, sizes and colours are only read), however the runs are
-// cut; a lone CR or LF breaks a paragraph as CR LF does.
+// The same text, bold, italic and underline, however the runs are cut; a
+// lone CR or LF breaks a paragraph as CR LF does, in the editor and in the
+// written RTF. Fonts, sizes and colours left unset are written as the
+// writer's defaults, so they are not compared.
 slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
   slovomol::StyledText joined;
   for (const slovomol::StyledRun& run : runs) {
-    slovomol::CharacterStyle kept;
-    kept.bold = run.style.bold;
-    kept.italic = run.style.italic;
-    kept.underline = run.style.underline;
-    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), kept);
+    const slovomol::CharacterStyle marks{.bold = run.style.bold, .italic = run.style.italic,
+                                         .underline = run.style.underline};
+    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), marks);
   }
   return joined;
 }
