@@ -13,11 +13,15 @@ std::string UpToEndMark(std::string text) {
 }
 
 // A changed item is "|" + new text + "|" (+ a comma from the comma step) +
-// terminator; the new text itself never holds a "|".
-std::string WithoutMarks(const std::string& item) {
-  std::string text = item.substr(1);
-  text.erase(text.rfind(kChangeMark), 1);
-  return text;
+// terminator; the new text itself never holds a "|". Appends the item with
+// its marks removed.
+void AppendItem(std::string& out, const std::string& item, bool changed) {
+  if (!changed) {
+    out += item;
+    return;
+  }
+  const std::size_t closing = item.rfind(kChangeMark);
+  out.append(item, 1, closing - 1).append(item, closing + 1);
 }
 
 }  // namespace
@@ -26,13 +30,11 @@ AssembledResult AssembleResult(const TokenItems& items) {
   std::string joined;
   std::vector<ChangeSpan> spans;
   for (std::size_t n = 0; n < items.size(); ++n) {
-    std::string item = items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
-    if (items.changed[n]) {
-      spans.push_back({static_cast<int>(joined.size()), static_cast<int>(item.size()) - 1});
-    }
-    if (n == 0 && !item.empty()) item[0] = ToUpperChar(item[0]);
-    joined += item;
+    const std::size_t start = joined.size();
+    AppendItem(joined, items.items[n], items.changed[n]);
+    if (items.changed[n]) spans.push_back({static_cast<int>(start), static_cast<int>(joined.size() - start) - 1});
   }
+  if (!joined.empty()) joined[0] = ToUpperChar(joined[0]);
   AssembledResult result{UpToEndMark(std::move(joined)), {}};
   // Spans beyond the shown text (after a code-0 character of the source) are cut to it.
   result.spans = SoundSpans(spans, result.text.size());
@@ -65,9 +67,7 @@ std::string JoinMarkedItems(const TokenItems& items) {
 
 std::string JoinUnmarkedItems(const TokenItems& items) {
   std::string joined;
-  for (std::size_t n = 0; n < items.size(); ++n) {
-    joined += items.changed[n] ? WithoutMarks(items.items[n]) : items.items[n];
-  }
+  for (std::size_t n = 0; n < items.size(); ++n) AppendItem(joined, items.items[n], items.changed[n]);
   return UpToEndMark(std::move(joined));
 }
 

@@ -74,9 +74,6 @@ void MoveLeadingComma(std::string& text, TokenItems& items) {
   text.erase(0, 1);
 }
 
-// A token that holds a "|" is not a word; it stays as the source has it.
-bool IsWord(const Token& token) { return token.text.find(kChangeMark) == std::string_view::npos; }
-
 struct RewrittenToken {
   std::string text;
   bool changed;
@@ -126,8 +123,8 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   result.changed.reserve(expected_items);
   for (;;) {
     const Token& token = tokens.Next();
-    RewrittenToken word = IsWord(token) && !token.text.empty() ? RewriteToken(token, result, rewriter)
-                                                               : RewrittenToken{std::string(token.text), false};
+    // A token that is no word (empty, or holding a "|") stays as the source has it.
+    RewrittenToken word = token.word ? RewriteToken(token, result, rewriter) : RewrittenToken{std::string(token.text), false};
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));
     result.changed.push_back(word.changed);

@@ -30,16 +30,16 @@ void TokenStream::Refill() {
     const bool delimited = end < text_.size();
     const std::string_view token = text_.substr(pos_, end - pos_);
     const std::size_t cut = delimited ? token.size() + 1 : token.size();
-    batch_.push_back(Token{token, delimited ? text_[end] : '\0', cut, LowerCase(token), nullptr});
+    const bool word = !token.empty() && token.find('|') == std::string_view::npos;
+    batch_.push_back(Token{token, delimited ? text_[end] : '\0', cut, LowerCase(token), word, nullptr});
     pos_ += cut;
     ended = cut == 0;
   }
-  // Empty tokens, and tokens holding a "|", are not words and are never looked up.
   std::array<std::string_view, kBatchSize> words;
   std::array<Token*, kBatchSize> owners;
   std::size_t count = 0;
   for (Token& token : batch_) {
-    if (token.text.empty() || token.text.find('|') != std::string_view::npos) continue;
+    if (!token.word) continue;
     words[count] = token.lower;
     owners[count++] = &token;
   }
