@@ -12,11 +12,10 @@
 
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
 const morph = require('./morphology');
 const { readPairs, pairId } = require('./pairs');
 const { toCp1251 } = require('./cp1251');
-const { coveredForms } = require('./reading_cover');
+const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 
 const args = process.argv.slice(2);
 const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', '..', 'resources');
@@ -24,15 +23,6 @@ const option = (name, fallback) => (args.find((a) => a.startsWith(`--${name}=`))
 const NEGLIGIBLE = Number(option('negligible', 0.2));
 const VERDICTS = option('verdicts', 'a');
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };
-// Parenthetical words (конечно, вероятно) are conjunctions in OpenCorpora, and
-// нужно, необходимо are predicatives; both go with the adverbs.
-const POS = { adjective: ['ADJF'], adverb: ['ADVB', 'CONJ', 'PRED'], noun: ['NOUN'], verb: ['INFN'] };
-
-// The lemma of a reviewed word: its dictionary analysis as that part of speech.
-function lemmaAs(word, kind) {
-  const parse = morph.parsesOf(word).find((p) => POS[kind].includes(p.tag.POS) && String(p.normalize(true)) === word);
-  return parse ? parse.normalize(true) : null;
-}
 
 // The maximal groups of words in which every two are a safe pair.
 function groups(safe) {
@@ -51,23 +41,6 @@ function groups(safe) {
   };
   extend([], [...neighbours.keys()].sort(), []);
   return found.map((g) => g.sort());
-}
-
-function unknownToHunspell(words) {
-  const output = execFileSync('hunspell', ['-d', 'ru_RU', '-l'], { input: words.join('\n') + '\n', maxBuffer: 1 << 28 });
-  return new Set(output.toString().split('\n').filter(Boolean));
-}
-
-// One line per grammatical form shared by the group, each form kept only
-// where the reading cover holds and hunspell knows it; ё-words also spelled е.
-function groupLines(members, safe, stats) {
-  const lines = [];
-  for (const words of coveredForms(members, NEGLIGIBLE, safe, stats)) {
-    lines.push(words);
-    const plain = words.map((w) => w.replace(/ё/g, 'е'));
-    if (plain.some((w, i) => w !== words[i])) lines.push(plain);
-  }
-  return lines;
 }
 
 // Full forms of the reviewed adjectives that read only as that adjective.
@@ -112,17 +85,13 @@ async function main() {
   const lines = { SYNADJ: [], SYNGVERBS: [] };
   for (const kind of Object.keys(TARGET)) {
     for (const members of groups(safe.filter((p) => p.kind === kind))) {
-      const lemmas = members.map((w) => ({ word: w, lemma: lemmaAs(w, kind) }));
-      if (lemmas.some((l) => !l.lemma)) { console.log('no analysis:', members.join(' ')); continue; }
-      lines[TARGET[kind]].push(...groupLines(lemmas, mayReplace, stats));
+      const group = groupLines(members, kind, NEGLIGIBLE, mayReplace, stats);
+      if (!group) { console.log('no analysis:', members.join(' ')); continue; }
+      lines[TARGET[kind]].push(...group);
     }
   }
-  const all = [...lines.SYNADJ, ...lines.SYNGVERBS].flat();
-  const unknown = unknownToHunspell([...new Set(all)]);
-  const known = (words) => words.filter((w) => !unknown.has(w));
-  const keep = (list) => unique(list.map(known).filter((words) => words.length >= 2));
-  write('synadj.txt', keep(lines.SYNADJ));
-  write('syngverbs.txt', keep(lines.SYNGVERBS));
+  write('synadj.txt', unique(knownLines(lines.SYNADJ)));
+  write('syngverbs.txt', unique(knownLines(lines.SYNGVERBS)));
   write('adj.txt', intensifiable(stats));
   console.log(`pairs reviewed: ${reviewed.length}, safe: ${safe.length}; forms kept ${stats.formsKept}, dropped by the reading cover ${stats.formsDropped}`);
   if (stats.adjectiveMissing.length) console.log('adjectives without analysis:', stats.adjectiveMissing.join(' '));

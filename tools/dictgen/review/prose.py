@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Collects Russian prose from installed Debian packages into plain UTF-8 text.
 
-Four collections that never overlap:
+Collections (the judged ones never overlap with those used to build or tune):
   freq        word frequencies for the generator (never judged): manpages-ru,
               developers-reference-ru, maint-guide-ru, aptitude-doc-ru, gimp-help-ru,
               fortunes-ru (dated collections)
@@ -9,9 +9,17 @@ Four collections that never overlap:
   tune-fict   aphorisms and stories for tuning  (fortunes-ru, themes a-l)
   fresh-help  explanatory prose for the final judged sample (kicad-doc-ru, doublecmd-help-ru)
   fresh-fict  aphorisms and stories for the final judged sample (fortunes-ru, themes m-z)
+  ctx-help    explanatory prose whose sentences show candidate pairs at work: the
+              tuning and earlier judged help prose (debian-faq-ru, kicad-doc-ru,
+              doublecmd-help-ru, libreoffice-help-ru guides), freeciv's help
+  ctx-fict    the same for stories (fortunes-ru themes, the INSTEAD tutorial,
+              freeciv's nation legends)
+  fresh3-help explanatory prose for the third judged sample (gnome-user-docs, ubuntu-packaging-guide-html-ru)
+  fresh3-fict narrative for the third judged sample (wesnoth-1.16-data: unit, race and scenario lore)
 
 Usage: prose.py NAME > NAME.txt
 """
+import gettext
 import glob
 import gzip
 import html.parser
@@ -91,6 +99,24 @@ def russian_paragraphs(text):
     return out
 
 
+def libreoffice_guides():
+    return sorted(glob.glob('/usr/share/libreoffice/help/ru/text/*/guide/*.html'))
+
+
+def instead_tutorial():
+    with open('/usr/share/games/instead/games/tutorial3/main-ru.lua', encoding='utf-8') as f:
+        code = re.sub(r'--[^\n]*', '', f.read())
+    strings = re.findall(r"\[\[(.*?)\]\]|'([^'\n]*)'|\"([^\"\n]*)\"", code, re.S)
+    return '\n\n'.join(''.join(s).replace('^', '\n\n').replace('{', '').replace('}', '') for s in strings)
+
+
+def message_texts(path):
+    """The translated texts of a gettext catalogue long enough to be prose."""
+    with open(path, 'rb') as f:
+        catalog = gettext.GNUTranslations(f)._catalog
+    return [re.sub(r'<[^>]*>', ' ', t) for t in catalog.values() if isinstance(t, str) and len(t) > 120]
+
+
 def sources(name):
     if name == 'freq':
         texts = [roff_text(p) for p in sorted(glob.glob('/usr/share/man/ru/man*/*.gz'))]
@@ -110,6 +136,19 @@ def sources(name):
         return [html_text(p) for p in files]
     if name == 'fresh-fict':
         return [fortune_text(p) for p in fortunes('m', 'z')]
+    if name == 'ctx-help':
+        return (sources('tune-help') + sources('fresh-help') + [html_text(p) for p in libreoffice_guides()]
+                + message_texts('/usr/share/locale/ru/LC_MESSAGES/freeciv-core.mo'))
+    if name == 'ctx-fict':
+        return (sources('tune-fict') + sources('fresh-fict') + [instead_tutorial()]
+                + message_texts('/usr/share/locale/ru/LC_MESSAGES/freeciv-nations.mo'))
+    if name == 'fresh3-help':
+        files = sorted(glob.glob('/usr/share/help/ru/gnome-help/*.page'))
+        files += sorted(glob.glob('/usr/share/doc/ubuntu-packaging-guide-html-ru/*.html'))
+        return [html_text(p) for p in files]
+    if name == 'fresh3-fict':
+        domains = ['wesnoth-units', 'wesnoth-multiplayer', 'wesnoth-help']
+        return [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/{d}.mo')]
     raise SystemExit('unknown collection: ' + name)
 
 
