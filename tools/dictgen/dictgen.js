@@ -16,6 +16,7 @@ const morph = require('./morphology');
 const { readPairs, pairId } = require('./pairs');
 const { toCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
+const { unusedLemmas } = require('./lemma_use');
 
 const args = process.argv.slice(2);
 const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', '..', 'resources');
@@ -81,11 +82,12 @@ async function main() {
   const safe = reviewed.filter((p) => VERDICTS.includes(p.verdict));
   const safeIds = new Set(safe.map((p) => pairId(p.a.replace(/ё/g, 'е'), p.b.replace(/ё/g, 'е'))));
   const mayReplace = (a, b) => a === b || safeIds.has(pairId(a, b));
+  const unused = unusedLemmas();
   const stats = { formsDropped: 0, formsKept: 0, adjectiveMissing: [] };
   const lines = { SYNADJ: [], SYNGVERBS: [] };
   for (const kind of Object.keys(TARGET)) {
     for (const members of groups(safe.filter((p) => p.kind === kind))) {
-      const group = groupLines(members, kind, NEGLIGIBLE, mayReplace, stats);
+      const group = groupLines(members, kind, NEGLIGIBLE, mayReplace, unused, stats);
       if (!group) { console.log('no analysis:', members.join(' ')); continue; }
       lines[TARGET[kind]].push(...group);
     }

@@ -22,13 +22,14 @@ function unknownToHunspell(words) {
   return new Set(output.toString().split('\n').filter(Boolean));
 }
 
-// members: lemma words of one kind; safe(a, b): whether lemma b may replace a.
-// Lines before the hunspell check: lists of forms, each of at least two words.
-function groupLines(members, kind, negligible, safe, stats) {
+// members: lemma words of one kind; safe(a, b): whether lemma b may replace a;
+// unused(reading): see lemma_use.js. Lines before the hunspell check: lists of
+// forms, each of at least two words.
+function groupLines(members, kind, negligible, safe, unused, stats) {
   const lemmas = members.map((w) => ({ word: w, lemma: lemmaAs(w, kind) }));
   if (lemmas.some((l) => !l.lemma)) return null;
   const lines = [];
-  for (const words of coveredForms(lemmas, negligible, safe, stats)) {
+  for (const words of coveredForms(lemmas, negligible, safe, unused, stats)) {
     lines.push(words);
     const plain = words.map((w) => w.replace(/ё/g, 'е'));
     if (plain.some((w, i) => w !== words[i])) lines.push(plain);

@@ -48,7 +48,8 @@ function unknownToHunspell(words) {
 async function main() {
   if (require.main !== module) return;
   await morph.init();
-  const source = fs.readFileSync(process.argv[2], 'utf8');
+  // Stress marks are dropped where text enters the program.
+  const source = fs.readFileSync(process.argv[2], 'utf8').replace(/[\u0300\u0301]/g, '');
   const marked = fs.readFileSync(process.argv[3], 'utf8');
   const words = source.split(/[\s.(),"]+/).filter((w) => WORD.test(w)).length;
   const pairs = changes(source, marked);

@@ -93,7 +93,7 @@ function readings(word) {
   const parses = Az.Morph(word).filter((p) => p.constructor.name === 'DictionaryParse');
   const total = parses.reduce((sum, p) => sum + Math.max(p.score, 1e-3), 0);
   return parses.map((p) => ({
-    lemma: String(p.normalize()), pos: p.tag.POS, key: formKey(p.tag), share: Math.max(p.score, 1e-3) / total,
+    lemma: String(p.normalize()), pos: p.tag.POS, key: formKey(p.tag), share: Math.max(p.score, 1e-3) / total, parse: p,
   }));
 }
 

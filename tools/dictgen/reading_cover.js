@@ -22,17 +22,22 @@ function canStandFor(other, reading, safe) {
   return readingsOf(other).some((r) => r.key === reading.key && safe(plain(r.lemma), plain(reading.lemma)));
 }
 
-// The readings that some other member can't take must together be negligible.
-function covered(form, others, negligible, safe) {
-  return [...new Set([form, plain(form)])].every((spelling) => morph.readings(spelling)
-    .filter((r) => !others.every((o) => canStandFor(o.word, r, safe)))
-    .reduce((sum, r) => sum + r.share, 0) <= negligible);
+// The readings that some other member can't take must together be a
+// negligible share of the form's use; readings of lemmas our prose never uses
+// don't count.
+function covered(form, others, negligible, safe, unused) {
+  return [...new Set([form, plain(form)])].every((spelling) => {
+    const used = morph.readings(spelling).filter((r) => !unused(r));
+    const share = (readings) => readings.reduce((sum, r) => sum + r.share, 0);
+    return share(used.filter((r) => !others.every((o) => canStandFor(o.word, r, safe)))) <= negligible * share(used);
+  });
 }
 
-// members: [{word, lemma}]; safe(a, b): whether lemma b may replace lemma a.
+// members: [{word, lemma}]; safe(a, b): whether lemma b may replace lemma a;
+// unused(reading): whether the reading's lemma is one our prose never uses.
 // Returns lists of forms, one list per grammatical form of the group, each
 // holding the covered forms of the members in that form.
-function coveredForms(members, negligible, safe, stats) {
+function coveredForms(members, negligible, safe, unused, stats) {
   const byKey = new Map();
   for (const member of members) {
     for (const form of morph.formsOf(member.lemma)) {
@@ -45,7 +50,7 @@ function coveredForms(members, negligible, safe, stats) {
   for (const slot of byKey.values()) {
     const kept = slot.filter((e) => {
       const others = slot.filter((o) => o.lemmaWord !== e.lemmaWord);
-      const ok = others.length > 0 && covered(e.word, others, negligible, safe);
+      const ok = others.length > 0 && covered(e.word, others, negligible, safe, unused);
       stats[ok ? 'formsKept' : 'formsDropped']++;
       return ok;
     });

@@ -12,7 +12,8 @@
 const fs = require('fs');
 const morph = require('../morphology');
 const { groupLines, unknownToHunspell } = require('../group_lines');
-const { pairId } = require('../pairs');
+const { pairId, readPairs } = require('../pairs');
+const { unusedLemmas } = require('../lemma_use');
 
 const plain = (word) => word.replace(/ё/g, 'е');
 const DELIMITERS = /[.() ",\t\n\v\f\r]/;
@@ -69,12 +70,17 @@ async function main() {
   const index = indexTokens(corpora);
   const draw = random(Number(seed));
   const stats = { formsKept: 0, formsDropped: 0 };
+  const unused = unusedLemmas();
   const rows = fs.readFileSync(candidatesFile, 'utf8').split('\n').filter((l) => l && !l.startsWith('#'));
+  // The reading cover takes every candidate and every shipped pair as safe,
+  // as if the whole candidate list were accepted (обычно needs обычный).
+  const accepted = new Set(rows.map((row) => row.split('\t')).map(([, a, b]) => pairId(plain(a), plain(b))));
+  for (const p of readPairs().values()) if (p.verdict === 'a') accepted.add(pairId(plain(p.a), plain(p.b)));
+  const safe = (x, y) => x === y || accepted.has(pairId(x, y));
   const pairs = rows.map((row) => {
     const [kind, a, b] = row.split('\t');
     const id = pairId(plain(a), plain(b));
-    const safe = (x, y) => x === y || pairId(x, y) === id;
-    return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, stats) || [] };
+    return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, unused, stats) || [] };
   });
   const unknown = unknownToHunspell([...new Set(pairs.flatMap((p) => p.lines.flat()))]);
   let contextId = 0;

@@ -39,7 +39,7 @@ async function main() {
   const besides = (args.find((a) => a.startsWith('--besides=')) || '').slice('--besides='.length);
   const [genre, sourceFile, markedFile, replacedCount, addedCount, seed, firstId] = args.filter((a) => !a.startsWith('--'));
   await morph.init();
-  const source = fs.readFileSync(sourceFile, 'utf8').trim();
+  const source = fs.readFileSync(sourceFile, 'utf8').replace(/[\u0300\u0301]/g, '').trim();
   const marked = fs.readFileSync(markedFile, 'utf8');
   const other = besides ? new Set(changes(source, fs.readFileSync(besides, 'utf8')).map((c) => `${c.at}|${c.text}`)) : new Set();
   const all = changes(source, marked).filter((c) => /[а-яё]/i.test(c.token) && !other.has(`${c.at}|${c.text}`));
