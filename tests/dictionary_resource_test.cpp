@@ -116,7 +116,9 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
       ASSERT_GE(std::unique(words.begin(), words.end()) - words.begin(), 2) << test::U(line);
     }
   }
-  EXPECT_GE(lists.synadj.IndexOf(W("|громадный|огромный|")), 0);
+  EXPECT_GE(lists.synadj.IndexOf(W("|громадная|огромная|")), 0);
+  // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
+  EXPECT_LT(lists.synadj.IndexOf(W("|громадном|огромном|")), 0);
   // Intensifier targets: full forms of evaluative adjectives only.
   EXPECT_GE(lists.adjectives.IndexOf(W("красивая")), 0);
   for (const char* word : {"красивее", "красива", "зеленый", "необходимый"}) {

@@ -8,6 +8,7 @@
 'use strict';
 
 const morph = require('./morphology');
+const { sameBeginning } = require('./preposition_class');
 
 const plain = (word) => word.replace(/ё/g, 'е');
 
@@ -54,7 +55,8 @@ function coveredForms(members, negligible, safe, unused, stats) {
       stats[ok ? 'formsKept' : 'formsDropped']++;
       return ok;
     });
-    if (new Set(kept.map((e) => e.lemmaWord)).size >= 2) lines.push(kept.map((e) => e.word));
+    const words = kept.map((e) => e.word);
+    if (new Set(kept.map((e) => e.lemmaWord)).size >= 2 && sameBeginning(words)) lines.push(words);
   }
   return lines;
 }

@@ -1,0 +1,64 @@
+#!/usr/bin/env node
+// Sums up a context review: per candidate pair, how many of its sentences a
+// reader found natural (a), off (b) or broken (c), and how often it fires; and
+// with --update, writes the outcome into pairs.tsv: a pair whose sentences were
+// all natural but at most one of eight (none broken) becomes a, any other
+// judged pair b or c. A pair met fewer than three times is left as it was.
+// Usage: node review/context_verdicts.js CONTEXTS.tsv VERDICTS.tsv [--update] > summary.tsv
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { pairId } = require('../pairs');
+
+const PAIRS = path.join(__dirname, 'pairs.tsv');
+const plain = (word) => word.replace(/ё/g, 'е');
+const rowsOf = (file) => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean).map((l) => l.split('\t'));
+
+function outcome(p) {
+  const n = p.a + p.b + p.c;
+  if (n < 3) return null;
+  if (p.c === 0 && p.a >= n - Math.floor(n / 8)) return 'a';
+  return p.c > p.b ? 'c' : 'b';
+}
+
+function summarize(contextFile, verdictFile) {
+  const verdicts = new Map(rowsOf(verdictFile).map(([id, v, note]) => [id, { v: (v || '').trim(), note: note || '' }]));
+  const pairs = new Map();
+  for (const [id, kind, a, b, help, fict, contextId] of rowsOf(contextFile)) {
+    if (!pairs.has(id)) pairs.set(id, { id, kind, x: a, y: b, help: Number(help), fict: Number(fict), a: 0, b: 0, c: 0, notes: [] });
+    const verdict = verdicts.get(contextId);
+    if (!verdict || !'abc'.includes(verdict.v) || !verdict.v) continue;
+    const p = pairs.get(id);
+    p[verdict.v]++;
+    if (verdict.v !== 'a' && verdict.note) p.notes.push(verdict.note);
+  }
+  return [...pairs.values()].map((p) => ({ ...p, verdict: outcome(p) }));
+}
+
+function update(summary) {
+  const lines = fs.readFileSync(PAIRS, 'utf8').split('\n');
+  const byId = new Map(summary.filter((p) => p.verdict).map((p) => [pairId(plain(p.x), plain(p.y)), p]));
+  const done = new Set();
+  const note = (p) => `context ${p.a}/${p.a + p.b + p.c} natural${p.c ? `, ${p.c} broken` : ''}`;
+  const updated = lines.map((line) => {
+    const [kind, a, b] = line.split('\t');
+    const p = !line.startsWith('#') && b && byId.get(pairId(plain(a), plain(b)));
+    if (!p) return line;
+    done.add(p.id);
+    return [kind, a, b, p.verdict, note(p)].join('\t');
+  }).filter((l, i, all) => l || i < all.length - 1);
+  for (const p of byId.values()) if (!done.has(p.id)) updated.push([p.kind, p.x, p.y, p.verdict, `proposed by a reviewer; ${note(p)}`].join('\t'));
+  fs.writeFileSync(PAIRS, updated.join('\n') + '\n');
+}
+
+function main() {
+  const args = process.argv.slice(2);
+  const [contextFile, verdictFile] = args.filter((a) => !a.startsWith('--'));
+  const summary = summarize(contextFile, verdictFile);
+  console.log(['pair', 'kind', 'uses/10k help', 'uses/10k stories', 'a', 'b', 'c', 'verdict', 'notes'].join('\t'));
+  for (const p of summary) console.log([p.id, p.kind, p.help, p.fict, p.a, p.b, p.c, p.verdict || '', p.notes.join('; ')].join('\t'));
+  if (args.includes('--update')) update(summary);
+}
+
+main();
