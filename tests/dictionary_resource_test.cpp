@@ -119,6 +119,8 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
   EXPECT_GE(lists.synadj.IndexOf(W("|громадная|огромная|")), 0);
   // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
   EXPECT_LT(lists.synadj.IndexOf(W("|громадном|огромном|")), 0);
+  // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.
+  EXPECT_GE(lists.synadj.IndexOf(W("|например|к примеру|")), 0);
   // Intensifier targets: full forms of evaluative adjectives only.
   EXPECT_GE(lists.adjectives.IndexOf(W("красивая")), 0);
   for (const char* word : {"красивее", "красива", "зеленый", "необходимый"}) {

@@ -17,6 +17,7 @@ const { readPairs, pairId } = require('./pairs');
 const { toCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 const { unusedLemmas } = require('./lemma_use');
+const { addPhrases } = require('./phrase_lines');
 
 const args = process.argv.slice(2);
 const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', '..', 'resources');
@@ -92,7 +93,9 @@ async function main() {
       lines[TARGET[kind]].push(...group);
     }
   }
-  write('synadj.txt', unique(knownLines(lines.SYNADJ)));
+  const synadj = knownLines(lines.SYNADJ);
+  synadj.push(...addPhrases(safe.filter((p) => p.kind === 'phrase'), synadj, NEGLIGIBLE, unused, console.log));
+  write('synadj.txt', unique(synadj));
   write('syngverbs.txt', unique(knownLines(lines.SYNGVERBS)));
   write('adj.txt', intensifiable(stats));
   console.log(`pairs reviewed: ${reviewed.length}, safe: ${safe.length}; forms kept ${stats.formsKept}, dropped by the reading cover ${stats.formsDropped}`);

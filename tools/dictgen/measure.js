@@ -40,6 +40,19 @@ function changes(source, marked) {
   return pairs;
 }
 
+// The intensifiers the rewriter may put before an adjective, as they stand
+// in the result (a parenthetical one keeps only its trailing comma).
+const INTENSIFIERS = ['более', 'очень', 'действительно', 'именно', 'весьма', 'сильно', 'необыкновенно',
+  'неимоверно', 'несказанно', 'по-моему,', 'в самом деле,', 'на самом деле,', 'без сомнения,', 'надо признаться,',
+  'потрясающе', 'удивительно', 'в действительности,', 'взаправду', 'впрямь', 'истинно', 'реально'];
+
+// A changed span's intensifier (or '') and its word, which may be a phrase.
+function splitChange(text) {
+  const lower = text.toLowerCase();
+  const entry = INTENSIFIERS.find((e) => lower.startsWith(e + ' '));
+  return entry ? { intensifier: text.slice(0, entry.length), word: text.slice(entry.length + 1) } : { intensifier: '', word: text };
+}
+
 function unknownToHunspell(words) {
   const output = execFileSync('hunspell', ['-d', 'ru_RU', '-l'], { input: words.join('\n') + '\n' }).toString();
   return new Set(output.split('\n').filter(Boolean));
@@ -53,11 +66,11 @@ async function main() {
   const marked = fs.readFileSync(process.argv[3], 'utf8');
   const words = source.split(/[\s.(),"]+/).filter((w) => WORD.test(w)).length;
   const pairs = changes(source, marked);
-  const replaced = pairs.filter((p) => p.text.split(' ').pop().toLowerCase() !== p.token.toLowerCase());
-  const intensified = pairs.filter((p) => p.text.includes(' '));
+  const replaced = pairs.filter((p) => splitChange(p.text).word.toLowerCase() !== p.token.toLowerCase());
+  const intensified = pairs.filter((p) => splitChange(p.text).intensifier);
   const disagreeing = replaced.filter((p) => {
-    const word = p.text.split(' ').pop().toLowerCase();
-    return !morph.shareAForm([p.token.toLowerCase(), word]);
+    const word = splitChange(p.text).word.toLowerCase();
+    return !word.includes(' ') && !morph.shareAForm([p.token.toLowerCase(), word]);
   });
   const written = [...new Set(pairs.flatMap((p) => p.text.split(/[ ,]+/).filter((w) => WORD.test(w))))];
   const unknown = unknownToHunspell(written);
@@ -72,4 +85,4 @@ async function main() {
 
 main();
 
-module.exports = { changes };
+module.exports = { changes, splitChange };

@@ -48,7 +48,7 @@ function update(summary) {
     done.add(p.id);
     return [kind, a, b, p.verdict, note(p)].join('\t');
   }).filter((l, i, all) => l || i < all.length - 1);
-  for (const p of byId.values()) if (!done.has(p.id)) updated.push([p.kind, p.x, p.y, p.verdict, `proposed by a reviewer; ${note(p)}`].join('\t'));
+  for (const p of byId.values()) if (!done.has(p.id)) updated.push([p.kind, p.x, p.y, p.verdict, `new candidate; ${note(p)}`].join('\t'));
   fs.writeFileSync(PAIRS, updated.join('\n') + '\n');
 }
 

@@ -80,9 +80,11 @@ async function main() {
   const pairs = rows.map((row) => {
     const [kind, a, b] = row.split('\t');
     const id = pairId(plain(a), plain(b));
+    // A phrase stands for the word one way: it is never found in a text itself.
+    if (kind === 'phrase') return { kind, a, b, id, lines: [[a, b]] };
     return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, unused, stats) || [] };
   });
-  const unknown = unknownToHunspell([...new Set(pairs.flatMap((p) => p.lines.flat()))]);
+  const unknown = unknownToHunspell([...new Set(pairs.flatMap((p) => p.lines.flat()))].filter((w) => !w.includes(' ')));
   let contextId = 0;
   for (const { kind, a, b, id, lines: grouped } of pairs) {
     const lines = grouped.map((words) => words.filter((w) => !unknown.has(w))).filter((words) => words.length >= 2);

@@ -12,7 +12,7 @@
 
 const fs = require('fs');
 const morph = require('../morphology');
-const { changes } = require('../measure');
+const { changes, splitChange } = require('../measure');
 
 const KIND = { ADJF: 'adjective', ADJS: 'adjective', COMP: 'adjective', ADVB: 'adverb', PRED: 'adverb', CONJ: 'adverb', NOUN: 'noun', VERB: 'verb', INFN: 'verb', PRTF: 'verb', PRTS: 'verb', GRND: 'verb' };
 
@@ -45,15 +45,13 @@ async function main() {
   const all = changes(source, marked).filter((c) => /[а-яё]/i.test(c.token) && !other.has(`${c.at}|${c.text}`));
   const draw = random(Number(seed));
   for (let i = all.length - 1; i > 0; i--) { const k = Math.floor(draw() * (i + 1)); [all[i], all[k]] = [all[k], all[i]]; }
-  const isReplaced = (c) => c.text.split(' ').pop().toLowerCase() !== c.token.toLowerCase();
+  const isReplaced = (c) => splitChange(c.text).word.toLowerCase() !== c.token.toLowerCase();
   const rows = [...all.filter(isReplaced).slice(0, Number(replacedCount)), ...all.filter((c) => !isReplaced(c)).slice(0, Number(addedCount))]
     .sort((a, b) => a.at - b.at);
   if (!firstId || Number(firstId) === 1) console.log(['id', 'genre', 'pos', 'source', 'replacement', 'intensifier', 'before', 'after'].join('\t'));
   rows.forEach((c, n) => {
-    const words = c.text.split(' ');
-    const word = words.pop();
+    const { intensifier, word } = splitChange(c.text);
     const replaced = word.toLowerCase() !== c.token.toLowerCase();
-    const intensifier = words.join(' ');
     const { start, end } = sentenceAround(source, c.at, c.token.length);
     const before = source.slice(start, end).replace(/\s+/g, ' ').trim();
     const lead = c.comma ? ',' : '';
