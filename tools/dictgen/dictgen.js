@@ -7,7 +7,10 @@
 // --negligible: the share of use below which a reading is ignored by the
 // reading cover (1 turns the cover off); --verdicts: which review verdicts are
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
-// the review buys, never the shipped setting).
+// the review buys, never the shipped setting); --context=R: a pair reviewed in
+// context is written when at least the share R of its sentences read naturally
+// and none broke, whatever its verdict (a measure of stricter and looser
+// settings; the shipped verdicts take 7 of 8).
 'use strict';
 
 const fs = require('fs');
@@ -24,6 +27,15 @@ const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', 
 const option = (name, fallback) => (args.find((a) => a.startsWith(`--${name}=`)) || `=${fallback}`).split('=')[1];
 const NEGLIGIBLE = Number(option('negligible', 0.2));
 const VERDICTS = option('verdicts', 'a');
+const CONTEXT = option('context', '');
+
+// Whether a reviewed pair is written: by its verdict, or with --context by the
+// natural share of the sentences it was judged in.
+function written(pair) {
+  const judged = /context (\d+)\/(\d+) natural(, \d+ broken)?/.exec(pair.note || '');
+  if (!CONTEXT || !judged) return VERDICTS.includes(pair.verdict);
+  return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
+}
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };
 
 // The maximal groups of words in which every two are a safe pair.
@@ -80,7 +92,7 @@ function write(name, lines) {
 async function main() {
   await morph.init();
   const reviewed = [...readPairs().values()];
-  const safe = reviewed.filter((p) => VERDICTS.includes(p.verdict));
+  const safe = reviewed.filter(written);
   const safeIds = new Set(safe.map((p) => pairId(p.a.replace(/ё/g, 'е'), p.b.replace(/ё/g, 'е'))));
   const mayReplace = (a, b) => a === b || safeIds.has(pairId(a, b));
   const unused = unusedLemmas();

@@ -17,8 +17,8 @@ function readPairs(file = FILE) {
   if (!fs.existsSync(file)) return pairs;
   for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
     if (!line.trim() || line.startsWith('#')) continue;
-    const [kind, a, b, verdict] = line.split('\t');
-    pairs.set(pairId(a, b), { kind, a, b, verdict: (verdict || '').trim() });
+    const [kind, a, b, verdict, note] = line.split('\t');
+    pairs.set(pairId(a, b), { kind, a, b, verdict: (verdict || '').trim(), note: (note || '').trim() });
   }
   return pairs;
 }

@@ -2,8 +2,9 @@
 // Sums up a context review: per candidate pair, how many of its sentences a
 // reader found natural (a), off (b) or broken (c), and how often it fires; and
 // with --update, writes the outcome into pairs.tsv: a pair whose sentences were
-// all natural but at most one of eight (none broken) becomes a, any other
-// judged pair b or c. A pair met fewer than three times is left as it was.
+// all natural but at most one of eight (none broken) becomes a, one that broke
+// in half of them or more c, any other judged pair b. A pair met fewer than
+// three times is left as it was.
 // Usage: node review/context_verdicts.js CONTEXTS.tsv VERDICTS.tsv [--update] > summary.tsv
 'use strict';
 
@@ -19,7 +20,7 @@ function outcome(p) {
   const n = p.a + p.b + p.c;
   if (n < 3) return null;
   if (p.c === 0 && p.a >= n - Math.floor(n / 8)) return 'a';
-  return p.c > p.b ? 'c' : 'b';
+  return 2 * p.c >= n ? 'c' : 'b';
 }
 
 function summarize(contextFile, verdictFile) {
