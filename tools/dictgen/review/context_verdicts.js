@@ -4,7 +4,8 @@
 // with --update, writes the outcome into pairs.tsv: a pair whose sentences were
 // all natural but at most one of eight (none broken) becomes a, one that broke
 // in half of them or more c, any other judged pair b. A pair met fewer than
-// three times is left as it was.
+// three times is left as it was, and so is a verdict that a judged fresh
+// sample gave afterwards (its note begins "fresh sample").
 // Usage: node review/context_verdicts.js CONTEXTS.tsv VERDICTS.tsv [--update] > summary.tsv
 'use strict';
 
@@ -47,6 +48,7 @@ function update(summary) {
     const p = !line.startsWith('#') && b && byId.get(pairId(plain(a), plain(b)));
     if (!p) return line;
     done.add(p.id);
+    if (line.split('\t')[4]?.startsWith('fresh sample')) return line;
     return [kind, a, b, p.verdict, note(p)].join('\t');
   }).filter((l, i, all) => l || i < all.length - 1);
   for (const p of byId.values()) if (!done.has(p.id)) updated.push([p.kind, p.x, p.y, p.verdict, `new candidate; ${note(p)}`].join('\t'));
