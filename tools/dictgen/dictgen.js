@@ -9,8 +9,8 @@
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
 // the review buys, never the shipped setting); --context=R: a pair reviewed in
 // context is written when at least the share R of its sentences read naturally
-// and none broke, whatever its verdict (a measure of stricter and looser
-// settings; the shipped verdicts take 7 of 8).
+// and none broke, whatever its verdict unless a judged fresh sample set it (a
+// measure of stricter and looser settings; the shipped verdicts take 7 of 8).
 'use strict';
 
 const fs = require('fs');
@@ -33,7 +33,7 @@ const CONTEXT = option('context', '');
 // natural share of the sentences it was judged in.
 function written(pair) {
   const judged = /context (\d+)\/(\d+) natural(, \d+ broken)?/.exec(pair.note || '');
-  if (!CONTEXT || !judged) return VERDICTS.includes(pair.verdict);
+  if (!CONTEXT || !judged || pair.note.startsWith('fresh sample')) return VERDICTS.includes(pair.verdict);
   return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
 }
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };

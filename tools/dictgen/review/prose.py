@@ -16,6 +16,9 @@ Collections (the judged ones never overlap with those used to build or tune):
               freeciv's nation legends)
   fresh3-help explanatory prose for the third judged sample (gnome-user-docs, ubuntu-packaging-guide-html-ru)
   fresh3-fict narrative for the third judged sample (wesnoth-1.16-data: unit, race and scenario lore)
+  fresh4-help explanatory prose for the fourth judged sample (colobot-common help,
+              gnome-user-docs system administration guide, wesnoth-1.16-data tutorial)
+  fresh4-fict stories for the fourth judged sample (freedroidrpg-data dialogues)
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -110,11 +113,20 @@ def instead_tutorial():
     return '\n\n'.join(''.join(s).replace('^', '\n\n').replace('{', '').replace('}', '') for s in strings)
 
 
-def message_texts(path):
+def message_texts(path, shortest=120):
     """The translated texts of a gettext catalogue long enough to be prose."""
     with open(path, 'rb') as f:
         catalog = gettext.GNUTranslations(f)._catalog
-    return [re.sub(r'<[^>]*>', ' ', t) for t in catalog.values() if isinstance(t, str) and len(t) > 120]
+    return [re.sub(r'<[^>]*>', ' ', t) for t in catalog.values() if isinstance(t, str) and len(t) > shortest]
+
+
+def colobot_text(path):
+    """A help page of Colobot without its markup (\\b; headings, \\c; code, \\image ...; links)."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = f.read()
+    text = re.sub(r'\\c;.*?\\n;', ' ', text, flags=re.S)
+    text = re.sub(r'\\(button|image|key|u) [^;]*;', ' ', text)
+    return re.sub(r'\\[a-z]+;', '\n\n', text)
 
 
 def sources(name):
@@ -149,6 +161,13 @@ def sources(name):
     if name == 'fresh3-fict':
         domains = ['wesnoth-units', 'wesnoth-multiplayer', 'wesnoth-help']
         return [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/{d}.mo')]
+    if name == 'fresh4-help':
+        files = sorted(glob.glob('/usr/share/games/colobot/help/R/**/*.txt', recursive=True))
+        texts = [colobot_text(p) for p in files]
+        texts += [html_text(p) for p in sorted(glob.glob('/usr/share/help/ru/system-admin-guide/*.page'))]
+        return texts + message_texts('/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-tutorial.mo')
+    if name == 'fresh4-fict':
+        return message_texts('/usr/share/locale/ru/LC_MESSAGES/freedroidrpg-dialogs.mo', 30)
     raise SystemExit('unknown collection: ' + name)
 
 
