@@ -33,7 +33,8 @@ async function main() {
     const forms = new Set();
     for (const line of lines) for (const word of wordsOf(line)) forms.add(word);
     const lemmas = new Set([...forms].map((word) => morph.normalForm(word.replace(/е/g, 'ё'))));
-    const failing = lines.filter((line) => !morph.shareAForm(wordsOf(line)));
+    // A phrase stands for its word one way and has no grammatical form to share.
+    const failing = lines.filter((line) => !morph.shareAForm(wordsOf(line).filter((w) => !w.includes(' '))));
     console.log(`${name}: ${lines.length} lines, ${forms.size} word forms of ${lemmas.size} lemmas, ${failing.length} lines without a shared form`);
     for (const line of failing.slice(0, 10)) console.log(`  disagrees: ${line}`);
     for (const line of sample(lines, SAMPLE)) console.log(`  ${line}`);
