@@ -16,7 +16,7 @@
 const fs = require('fs');
 const path = require('path');
 const morph = require('./morphology');
-const { readPairs, pairId } = require('./pairs');
+const { readPairs, pairId, plain, plainPairId } = require('./pairs');
 const { toCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 const { unusedLemmas } = require('./lemma_use');
@@ -68,7 +68,7 @@ function intensifiable(stats) {
     if (!lemma) { stats.adjectiveMissing.push(lemmaWord); continue; }
     for (const form of morph.formsOf(lemma)) {
       if (form.tag.POS !== 'ADJF') continue;
-      for (const spelling of new Set([form.word, form.word.replace(/ё/g, 'е')])) {
+      for (const spelling of new Set([form.word, plain(form.word)])) {
         const own = morph.readings(spelling).filter((r) => r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos));
         const ownShare = own.reduce((sum, r) => sum + r.share, 0);
         if (ownShare >= 1 - NEGLIGIBLE) forms.add(spelling);
@@ -93,7 +93,7 @@ async function main() {
   await morph.init();
   const reviewed = [...readPairs().values()];
   const safe = reviewed.filter(written);
-  const safeIds = new Set(safe.map((p) => pairId(p.a.replace(/ё/g, 'е'), p.b.replace(/ё/g, 'е'))));
+  const safeIds = new Set(safe.map((p) => plainPairId(p.a, p.b)));
   const mayReplace = (a, b) => a === b || safeIds.has(pairId(a, b));
   const unused = unusedLemmas();
   const stats = { formsDropped: 0, formsKept: 0, adjectiveMissing: [] };

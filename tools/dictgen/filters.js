@@ -41,14 +41,19 @@ const KINDS = {
   verb: { pos: 'INFN', shared: ['perf', 'impf', 'tran', 'intr'] },
 };
 
+// The lexical grammemes of a lemma that its partner must share.
+function signatureOf(lemma, kind) {
+  const all = morph.grammemes(lemma.tag);
+  return KINDS[kind].shared.filter((g) => all.includes(g)).join(',');
+}
+
 function analyse(word) {
   if (STOPLIST.has(word) || word.length > MAX_WORD) return null;
   const lemma = morph.lemmaOf(word);
   if (!lemma) return null;
   const kind = Object.keys(KINDS).find((k) => lemma.tag.POS === KINDS[k].pos);
   if (!kind) return null;
-  const all = morph.grammemes(lemma.tag);
-  return { kind, signature: KINDS[kind].shared.filter((g) => all.includes(g)).join(',') };
+  return { kind, signature: signatureOf(lemma, kind) };
 }
 
 // Pairs of words that agree in kind and signature and that two sources give as
@@ -88,4 +93,4 @@ function candidatePairs(counts) {
   return [...pairs.values()].sort((x, y) => y.countA - x.countA || y.countB - x.countB || x.id.localeCompare(y.id));
 }
 
-module.exports = { candidatePairs, KINDS, STOPLIST };
+module.exports = { candidatePairs, signatureOf, KINDS, STOPLIST };

@@ -6,6 +6,7 @@
 const { execFileSync } = require('child_process');
 const morph = require('./morphology');
 const { coveredForms } = require('./reading_cover');
+const { plain } = require('./pairs');
 
 // Parenthetical words (конечно, вероятно) are conjunctions in OpenCorpora, and
 // нужно, необходимо are predicatives; both go with the adverbs.
@@ -31,15 +32,15 @@ function groupLines(members, kind, negligible, safe, unused, stats) {
   const lines = [];
   for (const words of coveredForms(lemmas, negligible, safe, unused, stats)) {
     lines.push(words);
-    const plain = words.map((w) => w.replace(/ё/g, 'е'));
-    if (plain.some((w, i) => w !== words[i])) lines.push(plain);
+    const spelledWithE = words.map(plain);
+    if (spelledWithE.some((w, i) => w !== words[i])) lines.push(spelledWithE);
   }
   return lines;
 }
 
-// Drops the forms hunspell-ru does not know, then lines left with one word.
-function knownLines(lines) {
-  const unknown = unknownToHunspell([...new Set(lines.flat())]);
+// Drops the forms hunspell-ru does not know (`unknown`, asked of hunspell when
+// not given), then lines left with one word.
+function knownLines(lines, unknown = unknownToHunspell([...new Set(lines.flat())])) {
   return lines.map((words) => words.filter((w) => !unknown.has(w))).filter((words) => words.length >= 2);
 }
 

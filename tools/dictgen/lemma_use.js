@@ -10,6 +10,7 @@
 const path = require('path');
 const { execFileSync } = require('child_process');
 const morph = require('./morphology');
+const { plain } = require('./pairs');
 
 const INFLECTED = new Set(['NOUN', 'ADJF', 'ADJS', 'COMP', 'VERB', 'INFN', 'PRTF', 'PRTS', 'GRND']);
 const COLLECTIONS = ['freq', 'ctx-help', 'ctx-fict'];
@@ -33,7 +34,7 @@ function unusedLemmas(counts = wordCounts()) {
     if (!cache.has(id)) {
       const own = new Set(morph.formsOf(lemma).map((f) => f.word)
         .filter((w) => morph.readings(w).every((r) => r.lemma === reading.lemma)));
-      cache.set(id, own.size >= 2 && [...own].every((w) => !counts.get(w) && !counts.get(w.replace(/ё/g, 'е'))));
+      cache.set(id, own.size >= 2 && [...own].every((w) => !counts.get(w) && !counts.get(plain(w))));
     }
     return cache.get(id);
   };

@@ -12,6 +12,14 @@ function pairId(a, b) {
   return a < b ? `${a}|${b}` : `${b}|${a}`;
 }
 
+// A word spelled with е for ё, as much of our prose writes it.
+const plain = (word) => word.replace(/ё/g, 'е');
+
+// The id of a pair whatever the spelling of ё.
+function plainPairId(a, b) {
+  return pairId(plain(a), plain(b));
+}
+
 function readPairs(file = FILE) {
   const pairs = new Map();
   if (!fs.existsSync(file)) return pairs;
@@ -23,4 +31,4 @@ function readPairs(file = FILE) {
   return pairs;
 }
 
-module.exports = { readPairs, pairId };
+module.exports = { readPairs, pairId, plain, plainPairId };

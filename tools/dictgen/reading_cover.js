@@ -9,8 +9,8 @@
 
 const morph = require('./morphology');
 const { sameBeginning } = require('./preposition_class');
+const { plain } = require('./pairs');
 
-const plain = (word) => word.replace(/ё/g, 'е');
 
 // Every reading of a written form and its е spelling: [{lemma, key, share}].
 function readingsOf(word) {

@@ -11,10 +11,9 @@
 
 const fs = require('fs');
 const path = require('path');
-const { pairId } = require('../pairs');
+const { plainPairId } = require('../pairs');
 
 const PAIRS = path.join(__dirname, 'pairs.tsv');
-const plain = (word) => word.replace(/ё/g, 'е');
 const rowsOf = (file) => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean).map((l) => l.split('\t'));
 
 function outcome(p) {
@@ -40,12 +39,12 @@ function summarize(contextFile, verdictFile) {
 
 function update(summary) {
   const lines = fs.readFileSync(PAIRS, 'utf8').split('\n');
-  const byId = new Map(summary.filter((p) => p.verdict).map((p) => [pairId(plain(p.x), plain(p.y)), p]));
+  const byId = new Map(summary.filter((p) => p.verdict).map((p) => [plainPairId(p.x, p.y), p]));
   const done = new Set();
   const note = (p) => `context ${p.a}/${p.a + p.b + p.c} natural${p.c ? `, ${p.c} broken` : ''}`;
   const updated = lines.map((line) => {
     const [kind, a, b] = line.split('\t');
-    const p = !line.startsWith('#') && b && byId.get(pairId(plain(a), plain(b)));
+    const p = !line.startsWith('#') && b && byId.get(plainPairId(a, b));
     if (!p) return line;
     done.add(p.id);
     if (line.split('\t')[4]?.startsWith('fresh sample')) return line;

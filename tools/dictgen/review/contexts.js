@@ -11,17 +11,12 @@
 
 const fs = require('fs');
 const morph = require('../morphology');
-const { groupLines, unknownToHunspell } = require('../group_lines');
-const { pairId, readPairs } = require('../pairs');
+const { groupLines, knownLines, unknownToHunspell } = require('../group_lines');
+const { random } = require('./random');
+const { pairId, plainPairId, readPairs } = require('../pairs');
 const { unusedLemmas } = require('../lemma_use');
 
-const plain = (word) => word.replace(/ё/g, 'е');
 const DELIMITERS = /[.() ",\t\n\v\f\r]/;
-
-function random(seed) {
-  let x = seed >>> 0 || 1;
-  return () => { x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0; return x / 4294967296; };
-}
 
 // token (lower case) -> [{genre, para, at, length}] over every context file.
 function indexTokens(corpora) {
@@ -74,12 +69,12 @@ async function main() {
   const rows = fs.readFileSync(candidatesFile, 'utf8').split('\n').filter((l) => l && !l.startsWith('#'));
   // The reading cover takes every candidate and every shipped pair as safe,
   // as if the whole candidate list were accepted (обычно needs обычный).
-  const accepted = new Set(rows.map((row) => row.split('\t')).map(([, a, b]) => pairId(plain(a), plain(b))));
-  for (const p of readPairs().values()) if (p.verdict === 'a') accepted.add(pairId(plain(p.a), plain(p.b)));
+  const accepted = new Set(rows.map((row) => row.split('\t')).map(([, a, b]) => plainPairId(a, b)));
+  for (const p of readPairs().values()) if (p.verdict === 'a') accepted.add(plainPairId(p.a, p.b));
   const safe = (x, y) => x === y || accepted.has(pairId(x, y));
   const pairs = rows.map((row) => {
     const [kind, a, b] = row.split('\t');
-    const id = pairId(plain(a), plain(b));
+    const id = plainPairId(a, b);
     // A phrase stands for the word one way: it is never found in a text itself.
     if (kind === 'phrase') return { kind, a, b, id, lines: [[a, b]] };
     return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, unused, stats) || [] };
@@ -87,7 +82,7 @@ async function main() {
   const unknown = unknownToHunspell([...new Set(pairs.flatMap((p) => p.lines.flat()))].filter((w) => !w.includes(' ')));
   let contextId = 0;
   for (const { kind, a, b, id, lines: grouped } of pairs) {
-    const lines = grouped.map((words) => words.filter((w) => !unknown.has(w))).filter((words) => words.length >= 2);
+    const lines = knownLines(grouped, unknown);
     const uses = new Map();
     for (const form of new Set(lines.flat())) for (const use of index.get(form) || []) uses.set(use, form);
     const perGenre = corpora.map((c) => {

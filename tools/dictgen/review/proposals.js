@@ -11,22 +11,16 @@
 const fs = require('fs');
 const morph = require('../morphology');
 const { lemmaAs } = require('../group_lines');
-const { readPairs, pairId } = require('../pairs');
-const { KINDS } = require('../filters');
+const { readPairs, pairId, plainPairId } = require('../pairs');
+const { KINDS, signatureOf } = require('../filters');
 const { readThesaurus, synonymSets } = require('../thesaurus');
 const { pivotPairs } = require('../pivot');
 
-const plain = (word) => word.replace(/ё/g, 'е');
-
-function signature(lemma, kind) {
-  const all = morph.grammemes(lemma.tag);
-  return KINDS[kind].shared.filter((g) => all.includes(g)).join(',');
-}
 
 async function main() {
   await morph.init();
   const reviewed = readPairs();
-  const reviewedPlain = new Map([...reviewed.values()].map((p) => [pairId(plain(p.a), plain(p.b)), p.verdict]));
+  const reviewedPlain = new Map([...reviewed.values()].map((p) => [plainPairId(p.a, p.b), p.verdict]));
   const thesaurus = synonymSets(readThesaurus('/usr/share/mythes/th_ru_RU_v2.dat'));
   const pivot = pivotPairs();
   const listed = (a, b) => (thesaurus.get(a) || new Set()).has(b) || (thesaurus.get(b) || new Set()).has(a);
@@ -35,13 +29,13 @@ async function main() {
     for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
       const [kind, a, b, confidence] = line.split('\t').map((f) => (f || '').trim().toLowerCase());
       if (!KINDS[kind] || !a || !b || a === b) continue;
-      const id = pairId(plain(a), plain(b));
+      const id = plainPairId(a, b);
       if (seen.has(id) || reviewedPlain.get(id) === 'a') continue;
       seen.add(id);
       const la = lemmaAs(a, kind);
       const lb = lemmaAs(b, kind);
       if (!la || !lb) { console.error('no analysis:', kind, a, b); continue; }
-      if (signature(la, kind) !== signature(lb, kind)) { console.error('disagree:', kind, a, b); continue; }
+      if (signatureOf(la, kind) !== signatureOf(lb, kind)) { console.error('disagree:', kind, a, b); continue; }
       const sources = [listed(a, b) && 'thesaurus', pivot.get(pairId(a, b)) && `mueller×${pivot.get(pairId(a, b))}`].filter(Boolean);
       console.log([kind, a, b, confidence, sources.join('+') || 'reviewer', reviewedPlain.get(id) || ''].join('\t'));
     }

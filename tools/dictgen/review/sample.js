@@ -13,13 +13,9 @@
 const fs = require('fs');
 const morph = require('../morphology');
 const { changes, splitChange } = require('../measure');
+const { random } = require('./random');
 
 const KIND = { ADJF: 'adjective', ADJS: 'adjective', COMP: 'adjective', ADVB: 'adverb', PRED: 'adverb', CONJ: 'adverb', NOUN: 'noun', VERB: 'verb', INFN: 'verb', PRTF: 'verb', PRTS: 'verb', GRND: 'verb' };
-
-function random(seed) {
-  let x = seed >>> 0 || 1;
-  return () => { x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0; return x / 4294967296; };
-}
 
 function sentenceAround(text, at, length) {
   let start = at;
