@@ -19,6 +19,9 @@ Collections (the judged ones never overlap with those used to build or tune):
   fresh4-help explanatory prose for the fourth judged sample (colobot-common help,
               gnome-user-docs system administration guide, wesnoth-1.16-data tutorial)
   fresh4-fict stories for the fourth judged sample (freedroidrpg-data dialogues)
+  fresh5-help explanatory prose for the fifth judged sample (colobot-common mission help)
+  fresh5-fict game lore for the fifth judged sample (wesnoth-1.16-data main catalogue,
+              freedroidrpg-data item texts)
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -168,6 +171,12 @@ def sources(name):
         return texts + message_texts('/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-tutorial.mo')
     if name == 'fresh4-fict':
         return message_texts('/usr/share/locale/ru/LC_MESSAGES/freedroidrpg-dialogs.mo', 30)
+    if name == 'fresh5-help':
+        files = sorted(glob.glob('/usr/share/games/colobot/levels/**/*.R.txt', recursive=True))
+        return [colobot_text(p) for p in files]
+    if name == 'fresh5-fict':
+        texts = message_texts('/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth.mo', 40)
+        return texts + message_texts('/usr/share/locale/ru/LC_MESSAGES/freedroidrpg-data.mo', 40)
     raise SystemExit('unknown collection: ' + name)
 
 
