@@ -25,10 +25,11 @@ mode_t ModeFor(const std::filesystem::path& target) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileEnv& env)
+    : target_(std::move(target)), env_(env) {
   const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
-  fd_ = ::mkstemp(pattern.data());
+  fd_ = env_.CreateUnique(pattern);
   if (fd_ < 0) {
     throw FileOpenError("Cannot create file \"" + target_.string() + "\". " + std::strerror(errno));
   }
@@ -42,7 +43,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t written = env_.Write(fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) Fail("Cannot write file");
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -50,11 +51,11 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::Commit() {
-  if (::fsync(fd_) != 0) Fail("Cannot write file");
+  if (env_.Sync(fd_) != 0) Fail("Cannot write file");
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Fail("Cannot write file");
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail("Cannot write file");
+  if (env_.Close(fd) != 0) Fail("Cannot write file");
+  if (env_.Rename(temporary_, target_) != 0) Fail("Cannot write file");
   committed_ = true;
 }
 
@@ -65,14 +66,14 @@ void AtomicFileWriter::Fail(const char* what) {
 }
 
 void AtomicFileWriter::Discard() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) env_.Close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) env_.Remove(temporary_);
   temporary_.clear();
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFileWriter writer(target);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, FileEnv& env) {
+  AtomicFileWriter writer(target, env);
   writer.Write(bytes);
   writer.Commit();
 }

@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "file_env.h"
+
 namespace slovomol {
 
 class AtomicFileWriter {
  public:
-  // Creates the temporary file; throws FileOpenError naming the target.
-  explicit AtomicFileWriter(std::filesystem::path target);
+  // Creates the temporary file; throws FileOpenError naming the target. The
+  // environment must outlive the writer.
+  explicit AtomicFileWriter(std::filesystem::path target, FileEnv& env = DefaultFileEnv());
   // Removes the temporary file unless Commit succeeded.
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -28,11 +31,13 @@ class AtomicFileWriter {
   void Discard();
 
   std::filesystem::path target_;
+  FileEnv& env_;
   std::filesystem::path temporary_;
   int fd_ = -1;
   bool committed_ = false;
 };
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileEnv& env = DefaultFileEnv());
 
 }  // namespace slovomol

@@ -1,10 +1,13 @@
 // Replacing a file as a whole: the old file survives every failure.
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "atomic_file.h"
 #include "errors.h"
+#include "faulty_file_env.h"
 #include "string_list.h"
 #include "test_support.h"
 
@@ -45,6 +48,70 @@ TEST(AtomicFile, AMissingFolderNamesTheTarget) {
   } catch (const FileOpenError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/folder/out.txt"), std::string::npos);
   }
+}
+
+// Each step of a save that fails leaves the old file whole, no temporary
+// beside it, and an error that names the file and the reason.
+TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldFile) {
+  struct Case {
+    const char* step;
+    void (*plant)(test::FaultyFileEnv&);
+  };
+  const Case cases[] = {
+      {"first write", [](test::FaultyFileEnv& env) { env.fail_write_at = 1; }},
+      {"a later write", [](test::FaultyFileEnv& env) { env.fail_write_at = 2; }},
+      {"a write after a short one",
+       [](test::FaultyFileEnv& env) {
+         env.write_limit = 2;
+         env.fail_write_at = 2;
+       }},
+      {"sync", [](test::FaultyFileEnv& env) { env.fail_sync = true; }},
+      {"close", [](test::FaultyFileEnv& env) { env.fail_close = true; }},
+      {"rename", [](test::FaultyFileEnv& env) { env.fail_rename = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    test::TempFolder folder;
+    const auto target = folder.Write("user.txt", "|old|line|\r\n");
+    test::FaultyFileEnv env;
+    env.error = ENOSPC;
+    c.plant(env);
+    try {
+      AtomicFileWriter writer(target, env);
+      writer.Write("|new|");
+      writer.Write("|lines|");
+      writer.Commit();
+      ADD_FAILURE() << "no error";
+    } catch (const FileOpenError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+      EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadFileBytes(target), "|old|line|\r\n");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+  }
+}
+
+TEST(AtomicFile, ShortWritesAreCarriedOn) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / "result.rtf";
+  test::FaultyFileEnv env;
+  env.write_limit = 3;
+  WriteFileAtomically(target, "{\\rtf1 text}", env);
+  EXPECT_EQ(ReadFileBytes(target), "{\\rtf1 text}");
+}
+
+TEST(AtomicFile, ASaveSyncsTheBytesBeforeTheRename) {
+  test::TempFolder folder;
+  const auto target = folder.Write("govnosets.ini", "old");
+  test::FaultyFileEnv env;
+  WriteFileAtomically(target, "new", env);
+  ASSERT_EQ(env.steps.size(), 2u);
+  const std::string temporary = env.steps[0].substr(std::string("sync ").size());
+  EXPECT_EQ(env.steps[0], "sync " + temporary);
+  EXPECT_EQ(env.steps[1], "rename " + temporary + " " + target.string());
+  EXPECT_EQ(std::filesystem::path(temporary).parent_path(), folder.Path());
+  EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
 }  // namespace
