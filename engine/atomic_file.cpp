@@ -23,18 +23,49 @@ mode_t ModeFor(const std::filesystem::path& target) {
   return 0666 & ~mask;
 }
 
+// Linux gives up on a chain of links at 40 as well.
+constexpr int kMaxLinkHops = 40;
+
+[[noreturn]] void Refuse(const char* what, const std::filesystem::path& target, int error) {
+  throw FileOpenError(std::string(what) + " \"" + target.string() + "\". " + std::strerror(error));
+}
+
+// A symbolic link is followed, so that the link stays and the file it names
+// gets the new bytes; a dangling link makes the file it names.
+std::filesystem::path FollowLinks(const std::filesystem::path& target) {
+  std::filesystem::path path = target;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+    if (error) Refuse("Cannot create file", target, error.value());
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  Refuse("Cannot create file", target, ELOOP);
+}
+
+// A file the user made read-only is refused, though its folder would let a
+// rename replace it. The superuser passes every permission check, so for
+// them a file without any write permission counts as read-only.
+void RefuseReadOnly(const std::filesystem::path& file, const std::filesystem::path& target) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    Refuse("Cannot write file", target, EACCES);
+  }
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileEnv& env)
-    : target_(std::move(target)), env_(env) {
-  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-  std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
+    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env) {
+  RefuseReadOnly(destination_, target_);
+  const std::filesystem::path folder = destination_.has_parent_path() ? destination_.parent_path() : ".";
+  std::string pattern = (folder / ("." + destination_.filename().string() + ".XXXXXX")).string();
   fd_ = env_.CreateUnique(pattern);
-  if (fd_ < 0) {
-    throw FileOpenError("Cannot create file \"" + target_.string() + "\". " + std::strerror(errno));
-  }
+  if (fd_ < 0) Refuse("Cannot create file", target_, errno);
   temporary_ = pattern;
-  if (::fchmod(fd_, ModeFor(target_)) != 0) Fail("Cannot create file");
+  if (::fchmod(fd_, ModeFor(destination_)) != 0) Fail("Cannot create file");
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -55,7 +86,7 @@ void AtomicFileWriter::Commit() {
   const int fd = fd_;
   fd_ = -1;
   if (env_.Close(fd) != 0) Fail("Cannot write file");
-  if (env_.Rename(temporary_, target_) != 0) Fail("Cannot write file");
+  if (env_.Rename(temporary_, destination_) != 0) Fail("Cannot write file");
   committed_ = true;
 }
 

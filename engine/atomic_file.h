@@ -1,6 +1,8 @@
 // Replaces a file as a whole: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and renamed over the target, so a crash or
 // a full disk leaves either the old file or the new one, never a half of it.
+// A symbolic link is followed (the link stays, the file it names is
+// replaced); a file without write permission for the user is refused.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +14,8 @@ namespace slovomol {
 
 class AtomicFileWriter {
  public:
-  // Creates the temporary file; throws FileOpenError naming the target. The
+  // Creates the temporary file; throws FileOpenError naming the target when
+  // it is read-only or the temporary file can't be made. The
   // environment must outlive the writer.
   explicit AtomicFileWriter(std::filesystem::path target, FileEnv& env = DefaultFileEnv());
   // Removes the temporary file unless Commit succeeded.
@@ -31,6 +34,7 @@ class AtomicFileWriter {
   void Discard();
 
   std::filesystem::path target_;
+  std::filesystem::path destination_;  // the target with its links followed
   FileEnv& env_;
   std::filesystem::path temporary_;
   int fd_ = -1;

@@ -114,5 +114,65 @@ TEST(AtomicFile, ASaveSyncsTheBytesBeforeTheRename) {
   EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
+// The user protected the file: the save is refused, naming it, even for the
+// superuser, who would pass the permission check.
+TEST(AtomicFile, AReadOnlyTargetIsRefused) {
+  test::TempFolder folder;
+  const auto target = folder.Write("result.rtf", "kept");
+  ::chmod(target.c_str(), 0444);
+  try {
+    WriteFileAtomically(target, "new");
+    FAIL() << "replaced";
+  } catch (const FileOpenError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EACCES)), std::string::npos) << message;
+  }
+  EXPECT_EQ(ReadFileBytes(target), "kept");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// Links are followed, relative or absolute, in a chain, or dangling: the links
+// stay, the file they lead to is replaced in its own folder, keeping its mode.
+TEST(AtomicFile, SymbolicLinksAreFollowed) {
+  test::TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "real");
+  const auto file = folder.Write("real/user.txt", "old");
+  ::chmod(file.c_str(), 0600);
+  const auto relative = folder.Path() / "relative.txt";
+  const auto absolute = folder.Path() / "absolute.txt";
+  const auto dangling = folder.Path() / "dangling.txt";
+  std::filesystem::create_symlink("real/user.txt", relative);
+  std::filesystem::create_symlink(relative, absolute);
+  std::filesystem::create_symlink("real/new.txt", dangling);
+
+  WriteFileAtomically(relative, "one");
+  EXPECT_EQ(ReadFileBytes(file), "one");
+  WriteFileAtomically(absolute, "two");
+  EXPECT_EQ(ReadFileBytes(file), "two");
+  WriteFileAtomically(dangling, "three");
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "real/new.txt"), "three");
+
+  for (const auto& link : {relative, absolute, dangling}) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(EntriesIn(folder.Path()), 4u);
+  EXPECT_EQ(EntriesIn(folder.Path() / "real"), 2u);
+}
+
+TEST(AtomicFile, ALinkLoopNamesTheTarget) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / "loop.txt";
+  std::filesystem::create_symlink("loop.txt", target);
+  try {
+    WriteFileAtomically(target, "x");
+    FAIL();
+  } catch (const FileOpenError& error) {
+    EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(target));
+}
+
 }  // namespace
 }  // namespace slovomol
