@@ -1,11 +1,13 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -55,16 +57,52 @@ void RefuseReadOnly(const std::filesystem::path& file, const std::filesystem::pa
   }
 }
 
+// Temporary names are ".slovomol-", eight hex digits that stand for the
+// owner's name, "-" and six random characters: never longer than a name
+// the system allows, however long the target's own name is.
+constexpr std::string_view kTemporaryPrefix = ".slovomol-";
+constexpr std::size_t kRandomPart = 6;
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// FNV-1a: the same owner gives the same tag in every run.
+std::string OwnerTag(std::string_view owner) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : owner) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string tag(kTemporaryPrefix);
+  for (int shift = 28; shift >= 0; shift -= 4) tag += kHex[(hash >> shift) & 15];
+  return tag + "-";
+}
+
+// A writer holds a lock on its temporary file for as long as it lives; the
+// lock goes with the process, so a file nobody locks is one a run left behind.
+bool HeldByAWriter(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
+
+bool IsStale(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                     !HeldByAWriter(fd);
+  ::close(fd);
+  return stale;
+}
+
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileEnv& env)
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
     : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env) {
   RefuseReadOnly(destination_, target_);
-  const std::filesystem::path folder = destination_.has_parent_path() ? destination_.parent_path() : ".";
-  std::string pattern = (folder / ("." + destination_.filename().string() + ".XXXXXX")).string();
+  const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
+  std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
   fd_ = env_.CreateUnique(pattern);
   if (fd_ < 0) Refuse("Cannot create file", target_, errno);
   temporary_ = pattern;
+  // Without a lock (a file system that has none) a later run leaves the file alone.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
   if (::fchmod(fd_, ModeFor(destination_)) != 0) Fail("Cannot create file");
 }
 
@@ -103,10 +141,22 @@ void AtomicFileWriter::Discard() {
   temporary_.clear();
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, FileEnv& env) {
-  AtomicFileWriter writer(target, env);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const AtomicWriteOptions& options, FileEnv& env) {
+  AtomicFileWriter writer(target, options, env);
   writer.Write(bytes);
   writer.Commit();
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {
+  const std::string tag = OwnerTag(owner);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == tag.size() + kRandomPart && name.starts_with(tag) && IsStale(entry->path())) {
+      ::unlink(entry->path().c_str());
+    }
+  }
 }
 
 }  // namespace slovomol

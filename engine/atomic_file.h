@@ -6,18 +6,26 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "file_env.h"
 
 namespace slovomol {
 
+struct AtomicWriteOptions {
+  // The name that the temporary file's name stands for (the target's own
+  // name when empty), so that a later run can find what a killed one left.
+  std::string owner;
+};
+
 class AtomicFileWriter {
  public:
   // Creates the temporary file; throws FileOpenError naming the target when
   // it is read-only or the temporary file can't be made. The
   // environment must outlive the writer.
-  explicit AtomicFileWriter(std::filesystem::path target, FileEnv& env = DefaultFileEnv());
+  explicit AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options = {},
+                            FileEnv& env = DefaultFileEnv());
   // Removes the temporary file unless Commit succeeded.
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -42,6 +50,11 @@ class AtomicFileWriter {
 };
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         FileEnv& env = DefaultFileEnv());
+                         const AtomicWriteOptions& options = {}, FileEnv& env = DefaultFileEnv());
+
+// Removes the temporary files of the owner in the folder that no writer is
+// using any more (a killed run's): files of ours by name, owned by this user,
+// and not locked by a living writer.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner);
 
 }  // namespace slovomol

@@ -1,6 +1,9 @@
 // Replacing a file as a whole: the old file survives every failure.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -77,7 +80,7 @@ TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldFile) {
     env.error = ENOSPC;
     c.plant(env);
     try {
-      AtomicFileWriter writer(target, env);
+      AtomicFileWriter writer(target, {}, env);
       writer.Write("|new|");
       writer.Write("|lines|");
       writer.Commit();
@@ -97,7 +100,7 @@ TEST(AtomicFile, ShortWritesAreCarriedOn) {
   const auto target = folder.Path() / "result.rtf";
   test::FaultyFileEnv env;
   env.write_limit = 3;
-  WriteFileAtomically(target, "{\\rtf1 text}", env);
+  WriteFileAtomically(target, "{\\rtf1 text}", {}, env);
   EXPECT_EQ(ReadFileBytes(target), "{\\rtf1 text}");
 }
 
@@ -105,7 +108,7 @@ TEST(AtomicFile, ASaveSyncsTheBytesBeforeTheRename) {
   test::TempFolder folder;
   const auto target = folder.Write("govnosets.ini", "old");
   test::FaultyFileEnv env;
-  WriteFileAtomically(target, "new", env);
+  WriteFileAtomically(target, "new", {}, env);
   ASSERT_EQ(env.steps.size(), 2u);
   const std::string temporary = env.steps[0].substr(std::string("sync ").size());
   EXPECT_EQ(env.steps[0], "sync " + temporary);
@@ -172,6 +175,70 @@ TEST(AtomicFile, ALinkLoopNamesTheTarget) {
     EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos);
   }
   EXPECT_TRUE(std::filesystem::is_symlink(target));
+}
+
+// The longest name the system allows still saves: the temporary name does not
+// grow with the target's.
+TEST(AtomicFile, TheLongestNameSaves) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / (std::string(250, 'a') + ".txt");
+  WriteFileAtomically(target, "long");
+  EXPECT_EQ(ReadFileBytes(target), "long");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// A writer in a child process that ends without cleaning up, as a killed run does.
+void LeaveATemporary(const std::filesystem::path& target, const std::string& owner) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AtomicFileWriter writer(target, {owner});
+    writer.Write("half");
+    std::_Exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Only the owner's temporaries that nobody writes any more go: not another
+// owner's, not one a living writer holds, not another user's, not other files.
+TEST(AtomicFile, StaleTemporariesOfTheOwnerAreRemoved) {
+  test::TempFolder folder;
+  LeaveATemporary(folder.Path() / "other_1.txt", "other");
+  const std::vector<std::string> others = NamesIn(folder.Path());
+  ASSERT_EQ(others.size(), 1u);
+  LeaveATemporary(folder.Path() / "titles_1.txt", "titles");
+  LeaveATemporary(folder.Path() / "titles_2.txt", "titles");
+  folder.Write(".slovomol-notours", "x");
+  AtomicFileWriter living(folder.Path() / "titles.titlesxml", {"titles"});
+  living.Write("busy");
+  const std::vector<std::string> before = NamesIn(folder.Path());
+
+  RemoveStaleTemporaries(folder.Path(), "titles");
+  std::vector<std::string> after = NamesIn(folder.Path());
+  EXPECT_EQ(after.size(), before.size() - 2) << ::testing::PrintToString(after);
+  for (const std::string& name : others) EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), ".slovomol-notours"), after.end());
+  living.Commit();
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "titles.titlesxml"), "busy");
+
+  if (::geteuid() == 0) {
+    LeaveATemporary(folder.Path() / "titles_3.txt", "titles");
+    const std::vector<std::string> with_stranger = NamesIn(folder.Path());
+    for (const std::string& name : with_stranger) {
+      if (name.starts_with(".slovomol-") && name != ".slovomol-notours") {
+        ASSERT_EQ(::chown((folder.Path() / name).c_str(), 65534, 65534), 0);
+      }
+    }
+    RemoveStaleTemporaries(folder.Path(), "titles");
+    EXPECT_EQ(NamesIn(folder.Path()), with_stranger);
+  }
 }
 
 }  // namespace
