@@ -1,12 +1,14 @@
 // Batch runs of a 2 KB text with the built-in dictionaries: variants per
-// second in both output modes beside one rewrite of the same text, and the
-// peak memory of XML runs of 1,000 and 100,000 variants.
+// second in both output modes beside one rewrite of the same text and beside
+// text files each synced on its own (as before), and the peak memory of XML runs of
+// 1,000 and 100,000 variants.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "atomic_file.h"
 #include "batch_run.h"
 #include "builtin_dictionaries.h"
 #include "intensifiers.h"
@@ -84,18 +86,52 @@ void BM_SingleRewrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleRewrite)->Unit(benchmark::kMicrosecond);
 
-void BM_BatchRun(benchmark::State& state, bool xml) {
+// Clears the bench folder outside the timing: each run then writes into an
+// empty folder. Runs that replace the files of the run before are measured
+// apart, since there the file system flushes each replaced file on rename.
+void EmptyFolder(benchmark::State& state, const std::filesystem::path& folder) {
+  state.PauseTiming();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  state.ResumeTiming();
+}
+
+void BM_BatchRun(benchmark::State& state, bool xml, bool replacing) {
   BatchSetup& setup = Setup();
   const int count = static_cast<int>(state.range(0));
   Rewriter rewriter = setup.MakeRewriter();
   BenchHost host(setup.source, xml, setup.folder / "bench");
-  for (auto _ : state) benchmark::DoNotOptimize(RunBatch(count, host, rewriter));
+  for (auto _ : state) {
+    if (!replacing) EmptyFolder(state, setup.folder);
+    benchmark::DoNotOptimize(RunBatch(count, host, rewriter));
+  }
   ReportVariantRate(state, state.iterations() * count);
   std::filesystem::remove_all(setup.folder);
   std::filesystem::create_directories(setup.folder);
 }
-BENCHMARK_CAPTURE(BM_BatchRun, Xml, true)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchRun, Files, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Xml, true, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Files, false, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, XmlReplacing, true, true)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, FilesReplacing, false, true)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Text files as they were written before a run synced once at its end: each
+// synced before its rename. Kept to show the ratio side by side.
+void BM_FilesEachSynced(benchmark::State& state) {
+  BatchSetup& setup = Setup();
+  const int count = static_cast<int>(state.range(0));
+  Rewriter rewriter = setup.MakeRewriter();
+  const std::filesystem::path base = setup.folder / "bench";
+  for (auto _ : state) {
+    EmptyFolder(state, setup.folder);
+    for (int variant = 1; variant <= count; ++variant) {
+      WriteFileAtomically(TextFilePath(base, variant), JoinUnmarkedItems(SynonymizeText(setup.source, kDelimiters, rewriter)));
+    }
+  }
+  ReportVariantRate(state, state.iterations() * count);
+  std::filesystem::remove_all(setup.folder);
+  std::filesystem::create_directories(setup.folder);
+}
+BENCHMARK(BM_FilesEachSynced)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The largest resident set since the last reset, in kilobytes (Linux).
 long PeakResidentKb() {

@@ -94,7 +94,7 @@ bool IsStale(const std::filesystem::path& file) {
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
-    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env) {
+    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env), sync_(options.sync) {
   RefuseReadOnly(destination_, target_);
   const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
   std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
@@ -120,7 +120,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::Commit() {
-  if (env_.Sync(fd_) != 0) Fail("Cannot write file");
+  if (sync_ && env_.Sync(fd_) != 0) Fail("Cannot write file");
   const int fd = fd_;
   fd_ = -1;
   if (env_.Close(fd) != 0) Fail("Cannot write file");
@@ -146,6 +146,25 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   AtomicFileWriter writer(target, options, env);
   writer.Write(bytes);
   writer.Commit();
+}
+
+void SyncFile(const std::filesystem::path& file, FileEnv& env) {
+  const int fd = env.Open(file, O_RDONLY);
+  if (fd < 0) Refuse("Cannot write file", file, errno);
+  const bool synced = env.Sync(fd) == 0;
+  const int error = errno;
+  env.Close(fd);
+  if (!synced) Refuse("Cannot write file", file, error);
+}
+
+bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env) {
+  const int fd = env.Open(folder, O_RDONLY);
+  if (fd < 0) Refuse("Cannot write file", folder, errno);
+  const bool synced = env.SyncFileSystem(fd) == 0;
+  const int error = errno;
+  env.Close(fd);
+  if (!synced && error != ENOSYS) Refuse("Cannot write file", folder, error);
+  return synced;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {
