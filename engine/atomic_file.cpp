@@ -91,6 +91,16 @@ bool IsStale(const std::filesystem::path& file) {
   return stale;
 }
 
+// Opens a file or folder, runs one of the sync calls on it and closes it:
+// the call's error, or 0.
+int SyncOpened(const std::filesystem::path& file, FileEnv& env, int (FileEnv::*sync)(int)) {
+  const int fd = env.Open(file, O_RDONLY);
+  if (fd < 0) return errno;
+  const int error = (env.*sync)(fd) == 0 ? 0 : errno;
+  env.Close(fd);
+  return error;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
@@ -149,22 +159,13 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 }
 
 void SyncFile(const std::filesystem::path& file, FileEnv& env) {
-  const int fd = env.Open(file, O_RDONLY);
-  if (fd < 0) Refuse("Cannot write file", file, errno);
-  const bool synced = env.Sync(fd) == 0;
-  const int error = errno;
-  env.Close(fd);
-  if (!synced) Refuse("Cannot write file", file, error);
+  if (const int error = SyncOpened(file, env, &FileEnv::Sync)) Refuse("Cannot write file", file, error);
 }
 
 bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env) {
-  const int fd = env.Open(folder, O_RDONLY);
-  if (fd < 0) Refuse("Cannot write file", folder, errno);
-  const bool synced = env.SyncFileSystem(fd) == 0;
-  const int error = errno;
-  env.Close(fd);
-  if (!synced && error != ENOSYS) Refuse("Cannot write file", folder, error);
-  return synced;
+  const int error = SyncOpened(folder, env, &FileEnv::SyncFileSystem);
+  if (error != 0 && error != ENOSYS) Refuse("Cannot write file", folder, error);
+  return error == 0;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {

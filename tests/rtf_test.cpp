@@ -140,7 +140,7 @@ TEST(Rtf, LibreOfficeReadsASavedFile) {
   WriteFileAtomically(folder.Path() / "saved.rtf", WriteRtf({{text, kBold}, {W(" и чаю"), kPlain}}));
   folder.Write("plain.rtf", "{\\rtf1 plain}");
   // Its own profile folder, so that it neither meets a running office nor writes to the user's.
-  const std::string command = "cd " + folder.Path().string() + " && timeout 45 soffice -env:UserInstallation=file://" +
+  const std::string command = "cd " + folder.Path().string() + " && timeout 40 soffice -env:UserInstallation=file://" +
                               folder.Path().string() + "/profile --headless --convert-to 'txt:Text (encoded):UTF8'" +
                               " plain.rtf saved.rtf >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
