@@ -97,13 +97,31 @@ function formsOf(lemmaWord) {
   return [...forms];
 }
 
+// The exceptions written by hand (review/context/exceptions.tsv), and which
+// judged sentences they block.
+function handExceptions(rows) {
+  const file = path.join(__dirname, 'review', 'context', 'exceptions.tsv');
+  const hand = fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('#')).map((l) => {
+    const [lemma, kind, arg] = l.split('\t');
+    return { id: `${lemma}\t${kind}\t${arg}`, lemma, kind, arg };
+  });
+  const ids = new Set(hand.map((f) => f.id));
+  const blocked = rows.map((row) => exceptionFeatures(row, new Set([row.x, row.y])).some((f) => ids.has(f.id)));
+  const c = counts();
+  blocked.forEach((b, i) => { if (b) c[rows[i].v]++; });
+  console.log(`exceptions written by hand: ${hand.length}; on the judged sentences: ${show(c)}`);
+  return { hand, blocked };
+}
+
 async function main() {
   await morph.init();
   const rows = judgedSentences(path.join(__dirname, 'review', 'context'));
   console.log(`judged sentences: ${rows.length}\n`);
   const rules = measureNeighbourRules(rows);
-  const { kept: exceptions, blockedHeldOut } = mineExceptions(rows);
-  checkedVerdicts(rows, rules, blockedHeldOut);
+  const { kept: mined, blockedHeldOut } = mineExceptions(rows);
+  const { hand, blocked: blockedByHand } = handExceptions(rows);
+  checkedVerdicts(rows, rules, blockedHeldOut.map((b, i) => b || blockedByHand[i]));
+  const exceptions = [...mined, ...hand];
   const lines = rules.map((r) => `*\t${r}`);
   const seen = new Set();
   for (const f of exceptions.sort((p, q) => p.id.localeCompare(q.id))) {
