@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context_check.h"
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
@@ -30,6 +31,8 @@ struct Rewriter {
   SeedClock clock;
   // Lets the window handle waiting messages; called after every 50 items.
   std::function<void()> pump;
+  // Judges the words of built-in lines in their sentence; null passes them all.
+  const ContextCheck* context = nullptr;
 };
 
 // The token items of a rewrite, and for each whether the rewriter changed its
