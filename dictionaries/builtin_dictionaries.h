@@ -9,6 +9,8 @@ struct BuiltinDictionaries {
   StringList synadj;
   StringList adjectives;
   StringList syngverbs;
+  // Broader pairs for a person to choose from; rewrites never draw from them.
+  StringList suggestions;
 };
 
 // Decodes SYNADJ, ADJ and SYNGVERBS in that order. The first failure raises

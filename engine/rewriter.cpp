@@ -77,13 +77,18 @@ void MoveLeadingComma(std::string& text, TokenItems& items) {
 struct RewrittenToken {
   std::string text;
   bool changed;
+  std::string_view line{};  // the line the synonym was drawn from
 };
 
 RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
+  std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
-    if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) text = std::move(*synonym);
+    if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) {
+      text = std::move(*synonym);
+      line = *token.line;
+    }
   }
   rewriter.random.Seed(rewriter.clock());
   if (options.IntensifiersOn()) AddIntensifier(text, items.items, rewriter);
@@ -96,7 +101,7 @@ RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rew
   std::string marked;
   marked.reserve(text.size() + 3);
   marked.append(1, kChangeMark).append(text).append(1, kChangeMark);
-  return {std::move(marked), true};
+  return {std::move(marked), true, line};
 }
 
 // Hands the working dictionary back however the walk ends.
@@ -118,6 +123,7 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
   TokenItems result;
+  result.lines = dictionary;
   const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
   result.items.reserve(expected_items);
   result.changed.reserve(expected_items);
@@ -128,6 +134,7 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));
     result.changed.push_back(word.changed);
+    if (word.changed) result.sources.push_back({std::string(token.text), word.line});
     if (result.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
     if (token.cut == 0) break;
   }
