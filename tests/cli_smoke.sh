@@ -15,6 +15,9 @@ check "rewrite --help documents the flags" 0 $?
 printf '|дом|здание|\r\n' | iconv -f UTF-8 -t CP1251 > "$folder/user.txt"
 check "rewrite with user.txt" "Здание стоит." "$(printf '  дом стоит.\n' | "$cli" rewrite --folder "$folder")"
 
+check "synonyms lists user.txt first" "дом|  словари: здание" \
+  "$("$cli" synonyms --folder "$folder" --options synuser дом | head -2 | paste -sd '|')"
+
 err=$(printf ' \n' | "$cli" rewrite --folder "$folder" 2>&1 >/dev/null); code=$?
 check "blank source message" "Оригинал где, я тебя спрашиваю?!" "$err"
 check "blank source exit code" 1 "$code"

@@ -158,7 +158,8 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const StringList intensifiers = BuildIntensifierList();
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
-                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
+                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
+                    &lists.context};
   CliHost host(parsed, std::move(source), streams.err, &streams.err == &std::cerr && ::isatty(STDERR_FILENO));
   const InterruptStops interrupt;
   const BatchOutcome outcome = RunBatch(static_cast<int>(*parsed.count), host, rewriter);
