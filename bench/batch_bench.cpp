@@ -1,7 +1,9 @@
 // Batch runs of a 2 KB text with the built-in dictionaries: variants per
-// second in both output modes beside one rewrite of the same text, and the
-// peak memory of XML runs of 1,000 and 100,000 variants.
+// second in both output modes beside one rewrite of the same text, the same
+// with a 1 MB user.txt beside them, and the peak memory of XML runs of 1,000
+// and 100,000 variants.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +35,9 @@ std::string MakeSource(const StringList& groups) {
 struct BatchSetup {
   BuiltinDictionaries lists;
   StringList intensifiers = BuildIntensifierList();
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "slovomol-batch-bench";
+  // One folder per process: other runs of the benchmark may share the temporary folder.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("slovomol-batch-bench-" + std::to_string(getpid()));
   WorkingDictionary dictionary{lists.synadj, lists.syngverbs, folder};
   FixedOptions options{RewriteOptions{}};
   RandomGenerator random;
@@ -84,9 +88,21 @@ void BM_SingleRewrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleRewrite)->Unit(benchmark::kMicrosecond);
 
-void BM_BatchRun(benchmark::State& state, bool xml) {
+// Groups of made-up Cyrillic words, about `bytes` long: none is in the source.
+std::string MakeUserDictionary(std::size_t bytes) {
+  std::string lines;
+  for (unsigned word = 0; lines.size() < bytes; ++word) {
+    lines += '|';
+    for (unsigned rest = word + 32 * 32 * 32; rest > 0; rest /= 32) lines += static_cast<char>(0xE0 + rest % 32);
+    lines += word % 4 == 3 ? "|\r\n" : "";
+  }
+  return lines;
+}
+
+void BM_BatchRun(benchmark::State& state, bool xml, std::size_t user_txt_bytes) {
   BatchSetup& setup = Setup();
   const int count = static_cast<int>(state.range(0));
+  if (user_txt_bytes > 0) std::ofstream(UserDictPath(setup.folder), std::ios::binary) << MakeUserDictionary(user_txt_bytes);
   Rewriter rewriter = setup.MakeRewriter();
   BenchHost host(setup.source, xml, setup.folder / "bench");
   for (auto _ : state) benchmark::DoNotOptimize(RunBatch(count, host, rewriter));
@@ -94,8 +110,9 @@ void BM_BatchRun(benchmark::State& state, bool xml) {
   std::filesystem::remove_all(setup.folder);
   std::filesystem::create_directories(setup.folder);
 }
-BENCHMARK_CAPTURE(BM_BatchRun, Xml, true)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchRun, Files, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Xml, true, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Files, false, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, FilesUserTxt1MB, false, 1 << 20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The largest resident set since the last reset, in kilobytes (Linux).
 long PeakResidentKb() {
