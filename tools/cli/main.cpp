@@ -9,6 +9,7 @@
 #include "report_command.h"
 #include "rewrite_command.h"
 #include "stats_command.h"
+#include "synonyms_command.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
     "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
-    "  report    send a nonsense report (slovomol-cli report --help)\n";
+    "  report    send a nonsense report (slovomol-cli report --help)\n"
+    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n";
 
 struct Command {
   const char* name;
@@ -42,6 +44,12 @@ const std::vector<Command>& Commands() {
       {"stats", kStatsUsage, RunStats},
       {"batch", kBatchUsage, RunBatchCommand},
       {"report", kReportUsage, RunReport, kReportUsageExit},
+      {"synonyms", kSynonymsUsage,
+       [](const Args& args, Streams streams) {
+         slovomol::BuiltinDictionaries lists;
+         slovomol::LoadBuiltinDictionaries(lists);
+         return RunSynonyms(args, streams, lists);
+       }},
   };
   return commands;
 }
