@@ -111,8 +111,9 @@ class WorkingDictionary {
   WorkingDictionary(const StringList& synadj, const StringList& syngverbs, std::filesystem::path folder);
 
   // Builds the dictionary for a rewrite under these options and returns the
-  // view that the rewrite keeps until it ends. Raises FileOpenError when
-  // user.txt exists but can't be read.
+  // view that the rewrite keeps until it ends. user.txt is read and indexed
+  // again only when its size or modification time changed since the last
+  // rewrite. Raises FileOpenError when it exists but can't be read.
   std::shared_ptr<const DictionaryView> PrepareWorkingDictionary(const RewriteOptions& options);
   void ReleaseWorkingDictionary(int mode);
   // The lines a rewrite under these options would consult, for looking words
@@ -129,6 +130,7 @@ class WorkingDictionary {
 
  private:
   std::shared_ptr<const DictionarySegment> BuiltinSegment(const RewriteOptions& options);
+  std::shared_ptr<const DictionarySegment> UserSegment();
 
   struct BuiltinKey {
     bool longest_first, synadj, syngverb;
@@ -144,6 +146,15 @@ class WorkingDictionary {
   // indexed copy is kept between rewrites.
   std::optional<BuiltinKey> builtin_key_;
   std::shared_ptr<const DictionarySegment> builtin_segment_;
+  // A batch rewrites many times in a row, so user.txt is kept indexed while
+  // its size and modification time stay the same.
+  struct UserFileKey {
+    std::uintmax_t size;
+    std::filesystem::file_time_type modified;
+    bool operator==(const UserFileKey&) const = default;
+  };
+  std::optional<UserFileKey> user_key_;
+  std::shared_ptr<const DictionarySegment> user_segment_;
 };
 
 }  // namespace slovomol

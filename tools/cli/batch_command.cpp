@@ -19,7 +19,7 @@ namespace slovomol::cli {
 
 const char* const kBatchUsage =
     "usage: slovomol-cli batch --count N --base PATH [--xml | --files] [--folder DIR]\n"
-    "                          [--mode M] [--options LIST] [--seed N] [--cp1251] [FILE]\n"
+    "                          [--mode M] [--options LIST] [--seed N] [--cp1251 | --utf8] [FILE]\n"
     "\n"
     "Makes N rewritten variants of the text of FILE (or standard input), as the\n"
     "batch window does: one XML file PATH.titlesxml (the default) or the text\n"
@@ -35,7 +35,7 @@ const char* const kBatchUsage =
     "  --options LIST  comma-separated checked options out of\n"
     "                  adjcheck,synadj,syngverb,synuser (default: synadj,synuser)\n"
     "  --seed N        make every random draw reproducible from N\n"
-    "  --cp1251        read the source as Windows-1251 instead of UTF-8\n"
+    SLOVOMOL_ENCODING_FLAGS_USAGE
     "\n"
     "Prints \"Выполнено! Результат в этой папке:\" and the folder on success. Shows\n"
     "progress on standard error when it is a terminal. Ctrl-C, SIGTERM and SIGHUP\n"
@@ -56,7 +56,7 @@ struct BatchArgs {
   std::optional<long long> count;
   std::string base;
   bool xml = true;
-  bool cp1251 = false;
+  EncodingFlags encoding;
   std::string file;
 };
 
@@ -76,7 +76,7 @@ BatchArgs ParseArgs(const std::vector<std::string>& args) {
     else if (arg == "--mode") parsed.options.mode = ParseMode(arg, value());
     else if (arg == "--options") ParseOptionList(value(), parsed.options);
     else if (arg == "--seed") parsed.seed = ParseNumber<std::uint64_t>(arg, value());
-    else if (arg == "--cp1251") parsed.cp1251 = true;
+    else if (parsed.encoding.Take(arg)) continue;
     else if (arg.starts_with("--") || !parsed.file.empty()) throw UsageError("unexpected argument '" + arg + "'");
     else parsed.file = arg;
   }
@@ -141,7 +141,7 @@ class CliHost : public BatchHost {
 
 int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const BatchArgs parsed = ParseArgs(args);
-  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
+  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.encoding.input));
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;

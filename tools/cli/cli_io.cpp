@@ -9,8 +9,16 @@
 
 namespace slovomol::cli {
 
-std::string ReadSource(const std::string& path, std::istream& in, bool cp1251) {
-  return FromOutside(ReadSourceBytes(path, in), cp1251);
+std::string ReadSource(const std::string& path, std::istream& in, TextEncoding encoding) {
+  return DecodeSource(ReadSourceBytes(path, in), encoding, path);
+}
+
+std::string DecodeSource(std::string_view bytes, TextEncoding encoding, const std::string& path) {
+  try {
+    return DecodeText(bytes, encoding);
+  } catch (const InvalidEncodingError& error) {
+    throw InvalidEncodingError((path.empty() ? "standard input" : path) + ": " + error.what(), error.offset());
+  }
 }
 
 std::string ReadSourceBytes(const std::string& path, std::istream& in) {

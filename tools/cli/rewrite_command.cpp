@@ -15,7 +15,7 @@ namespace slovomol::cli {
 
 const char* const kRewriteUsage =
     "usage: slovomol-cli rewrite [--folder DIR] [--mode 0|1|2|-1] [--options LIST]\n"
-    "                            [--seed N] [--marked] [--cp1251]\n"
+    "                            [--seed N] [--marked] [--cp1251 | --utf8]\n"
     "                            [--no-context-check] [FILE]\n"
     "\n"
     "Rewrites the text of FILE (or standard input) once and writes the result to\n"
@@ -31,7 +31,7 @@ const char* const kRewriteUsage =
     "  --seed N        make every random draw reproducible from N\n"
     "  --marked        print the token items joined as they are, change marks\n"
     "                  kept and nothing upper-cased, instead of the shown text\n"
-    "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
+    SLOVOMOL_ENCODING_FLAGS_USAGE
     "  --no-context-check  let the words of the built-in lines replace a token\n"
     "                  whatever the sentence around it (for measurements)\n"
     "\n"
@@ -49,7 +49,7 @@ struct RewriteArgs {
   RewriteOptions options;
   std::optional<std::uint64_t> seed;
   bool marked = false;
-  bool cp1251 = false;
+  EncodingFlags encoding;
   bool context_check = true;
   std::string file;
 };
@@ -72,8 +72,8 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
       parsed.seed = ParseNumber<std::uint64_t>(arg, value());
     } else if (arg == "--marked") {
       parsed.marked = true;
-    } else if (arg == "--cp1251") {
-      parsed.cp1251 = true;
+    } else if (parsed.encoding.Take(arg)) {
+      continue;
     } else if (arg == "--no-context-check") {
       parsed.context_check = false;
     } else if (arg.starts_with("--") || !parsed.file.empty()) {
@@ -103,7 +103,9 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
     throw std::runtime_error("--folder: no such folder '" + parsed.folder.string() + "'");
   }
   const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
-  const std::string source = Trim(FromOutside(UpToNul(bytes, streams.err), parsed.cp1251));
+  // UTF-16 holds code-0 bytes in most characters.
+  const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
+  const std::string source = Trim(DecodeSource(text, parsed.encoding.input, parsed.file));
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
@@ -121,7 +123,7 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
                     parsed.context_check ? &lists.context : nullptr};
   const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
   const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
-  streams.out << ToOutside(result, parsed.cp1251);
+  streams.out << ToOutside(result, parsed.encoding.Cp1251Output());
   return 0;
 }
 
