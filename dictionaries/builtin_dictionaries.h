@@ -13,8 +13,8 @@ struct BuiltinDictionaries {
   StringList suggestions;
 };
 
-// Decodes SYNADJ, ADJ and SYNGVERBS in that order. The first failure raises
-// its error; the lists not decoded by then stay empty.
+// Decodes SYNADJ, ADJ, SYNGVERBS and SUGGEST in that order. The first failure
+// raises its error; the lists not decoded by then stay empty.
 void LoadBuiltinDictionaries(BuiltinDictionaries& into);
 
 }  // namespace slovomol
