@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "intensifier_fit.h"
 #include "token_stream.h"
 
 namespace slovomol {
@@ -42,12 +43,26 @@ bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
   return intensifiers.IndexOf(text) >= 0;
 }
 
+// The lower-cased word that ends the nearest item before this one when only
+// blanks stand between them, without its change marks; empty otherwise.
+std::string WordRightBefore(const exparr& items) {
+  auto item = items.rbegin();
+  while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
+  if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return {};
+  std::string_view text(*item);
+  text.remove_suffix(1);
+  if (text.size() >= 2 && text.front() == kChangeMark && text.back() == kChangeMark) text = text.substr(1, text.size() - 2);
+  const std::size_t space = text.find_last_of(' ');
+  return LowerCase(space == std::string_view::npos ? text : text.substr(space + 1));
+}
+
 void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
   if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
   const int count = rewriter.intensifiers.Count();
   const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
+  if (!IntensifierFits(WordRightBefore(items), entry)) return;
   text = entry + " " + LowerCase(text);
 }
 
@@ -80,12 +95,21 @@ struct RewrittenToken {
   std::string_view line{};  // the line the synonym was drawn from
 };
 
-RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rewriter) {
+// The context check judges only what the built-in lines give.
+bool Fits(const Token& token, std::string_view synonym, std::string_view text, const DictionaryView& dictionary,
+          const Rewriter& rewriter) {
+  return rewriter.context == nullptr || !dictionary.Checked(token.line) ||
+         rewriter.context->Allows(text, token.text, synonym);
+}
+
+RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,
+                            TokenItems& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
   std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
-    if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) {
+    auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random);
+    if (synonym && Fits(token, *synonym, source, dictionary, rewriter)) {
       text = std::move(*synonym);
       line = *token.line;
     }
@@ -130,7 +154,8 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   for (;;) {
     const Token& token = tokens.Next();
     // A token that is no word (empty, or holding a "|") stays as the source has it.
-    RewrittenToken word = token.word ? RewriteToken(token, result, rewriter) : RewrittenToken{std::string(token.text), false};
+    RewrittenToken word = token.word ? RewriteToken(token, text, *dictionary, result, rewriter)
+                                     : RewrittenToken{std::string(token.text), false};
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));
     result.changed.push_back(word.changed);

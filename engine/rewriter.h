@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context_check.h"
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
@@ -31,6 +32,8 @@ struct Rewriter {
   SeedClock clock;
   // Lets the window handle waiting messages; called after every 50 items.
   std::function<void()> pump;
+  // Judges the words of built-in lines in their sentence; null passes them all.
+  const ContextCheck* context = nullptr;
 };
 
 // Where a changed word came from: its source token and the dictionary line

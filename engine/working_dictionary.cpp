@@ -50,8 +50,8 @@ std::vector<std::string_view> DictionaryLines(std::string_view text) {
 
 }  // namespace
 
-DictionarySegment::DictionarySegment(std::vector<std::string_view> lines)
-    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)) {}
+DictionarySegment::DictionarySegment(std::vector<std::string_view> lines, bool checked)
+    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)), checked_(checked) {}
 
 const std::string_view* DictionarySegment::FirstLineHolding(std::string_view word) const {
   const int line = index_.FirstLineHolding(word);
@@ -120,6 +120,11 @@ std::vector<std::string> DictionaryView::Lines() const {
   return lines;
 }
 
+bool DictionaryView::Checked(const std::string_view* line) const {
+  return std::any_of(segments_.begin(), segments_.end(),
+                     [line](const auto& segment) { return segment->Owns(line) && segment->Checked(); });
+}
+
 bool DictionaryView::Empty() const {
   return std::all_of(segments_.begin(), segments_.end(),
                      [](const auto& segment) { return segment->Lines().empty(); });
@@ -145,7 +150,7 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
     if (options.synadj) lines = Views(synadj_.Lines());
     if (options.syngverb) lines.insert(lines.end(), syngverbs_.Lines().begin(), syngverbs_.Lines().end());
     SortByLength(lines, key.longest_first);
-    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines));
+    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines), true);
     builtin_key_ = key;
   }
   return builtin_segment_;

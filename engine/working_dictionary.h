@@ -34,11 +34,16 @@ inline std::filesystem::path UserDictPath(const std::filesystem::path& program_f
 // buffer in list order, which keeps building the index a sequential read.
 class DictionarySegment {
  public:
-  explicit DictionarySegment(std::vector<std::string_view> lines);
+  // checked: the built-in lines, whose words pass the context check.
+  explicit DictionarySegment(std::vector<std::string_view> lines, bool checked = false);
   DictionarySegment(const DictionarySegment&) = delete;
   DictionarySegment& operator=(const DictionarySegment&) = delete;
 
   const std::vector<std::string_view>& Lines() const { return lines_; }
+  bool Checked() const { return checked_; }
+  bool Owns(const std::string_view* line) const {
+    return !lines_.empty() && line >= lines_.data() && line < lines_.data() + lines_.size();
+  }
   // The first line that contains "|" + word + "|", or nullptr.
   const std::string_view* FirstLineHolding(std::string_view word) const;
   // The same for many words; a word already given a line keeps it.
@@ -50,6 +55,7 @@ class DictionarySegment {
   std::string buffer_;
   std::vector<std::string_view> lines_;
   SynonymIndex index_;
+  bool checked_;
 };
 
 // Segments consulted in order: the first line of the first segment that holds a word wins.
@@ -67,6 +73,8 @@ class DictionaryView {
   std::vector<std::string_view> LinesHolding(std::string_view word, std::size_t limit) const;
   std::vector<std::string> Lines() const;
   bool Empty() const;
+  // Whether a line that this view gave comes from the built-in lines.
+  bool Checked(const std::string_view* line) const;
 
  private:
   std::vector<std::shared_ptr<const DictionarySegment>> segments_;

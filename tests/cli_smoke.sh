@@ -57,4 +57,30 @@ done
 err=$(printf 'текст' | "$cli" batch --files --count 2 --base "$folder/gone/x" 2>&1 >/dev/null); code=$?
 check "batch unwritable folder names the file" "1 yes" "$code $([[ $err == *gone/x_1.txt* ]] && echo yes)"
 
+# Waits up to 5 s for a run's temporary file; prints "left" or "none".
+temporaries() {
+  for _ in $(seq 50); do
+    compgen -G "$folder/.slovomol-*" >/dev/null && { echo left; return; }
+    sleep 0.1
+  done
+  echo none
+}
+for signal in TERM HUP; do
+  printf 'один два' | "$cli" batch --count 9999999 --base "$folder/long" --folder "$folder" --options "" \
+    >/dev/null 2>&1 &
+  pid=$!
+  temporaries >/dev/null
+  kill -$signal $pid; wait $pid; code=$?
+  check "SIG$signal stops a run and leaves nothing" "$((128 + $(kill -l $signal))) none" \
+    "$code $(compgen -G "$folder/.slovomol-*" >/dev/null && echo left || echo none)"
+done
+printf 'один два' | "$cli" batch --count 9999999 --base "$folder/long" --folder "$folder" --options "" \
+  >/dev/null 2>&1 &
+pid=$!
+check "a killed run leaves its temporary file" left "$(temporaries)"
+kill -KILL $pid; wait $pid 2>/dev/null
+printf 'один два' | "$cli" batch --count 1 --base "$folder/long" --folder "$folder" --options "" >/dev/null
+check "the next run with its base name removes it" none \
+  "$(compgen -G "$folder/.slovomol-*" >/dev/null && echo left || echo none)"
+
 exit $((failures > 0))

@@ -295,7 +295,7 @@ RewriteOptions TForm1::Current() const {
 
 Rewriter TForm1::MakeRewriter() {
   return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
-                  [] { QCoreApplication::processEvents(); }};
+                  [] { QCoreApplication::processEvents(); }, &lists_.context};
 }
 
 void TForm1::FlatButton1Click() {

@@ -30,6 +30,7 @@ struct Command {
   const char* name;
   const char* usage;
   std::function<int(const Args&, Streams)> run;
+  int usage_exit = 1;  // the exit code of a wrong command line
 };
 
 const std::vector<Command>& Commands() {
@@ -42,7 +43,7 @@ const std::vector<Command>& Commands() {
        }},
       {"stats", kStatsUsage, RunStats},
       {"batch", kBatchUsage, RunBatchCommand},
-      {"report", kReportUsage, RunReport},
+      {"report", kReportUsage, RunReport, kReportUsageExit},
       {"synonyms", kSynonymsUsage,
        [](const Args& args, Streams streams) {
          slovomol::BuiltinDictionaries lists;
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
       return command.run(rest, Streams{std::cin, std::cout, std::cerr});
     } catch (const UsageError& error) {
       std::cerr << error.what() << "\n(see slovomol-cli " << command.name << " --help)\n";
+      return command.usage_exit;
     } catch (const std::exception& error) {
       std::cerr << error.what() << "\n";
     }
