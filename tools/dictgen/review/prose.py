@@ -25,7 +25,7 @@ Collections (the judged ones never overlap with those used to build or tune):
   fresh6-help explanatory prose for the sixth judged sample (instead-doc-ru: the
               INSTEAD manuals, read with poppler-utils' pdftotext)
   fresh6-fict narrative for the sixth judged sample (the Wesnoth campaigns
-              wesnoth-1.16-httt, wesnoth-1.16-sof, wesnoth-1.16-tsg)
+              wesnoth-1.16-httt, -sof, -tsg, -l, -trow)
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -137,8 +137,10 @@ def colobot_text(path):
 
 
 def pdf_text(path):
-    """A PDF's text, one paragraph a block; lines that end in a hyphen are joined."""
+    """A PDF's text, one paragraph a block; lines that end in a hyphen are joined
+    and the dotted lines of the contents are left out."""
     text = subprocess.run(['pdftotext', '-enc', 'UTF-8', path, '-'], capture_output=True, check=True).stdout.decode('utf-8', 'replace')
+    text = re.sub(r'^.*(\. ){3,}.*$', '', text, flags=re.M)
     return re.sub(r'-\n(?=[а-яё])', '', text)
 
 
@@ -191,7 +193,7 @@ def sources(name):
         files = sorted(glob.glob('/usr/share/doc/instead/manual/pdf/ru/*.pdf'))
         return [pdf_text(p) for p in files]
     if name == 'fresh6-fict':
-        domains = ['wesnoth-httt', 'wesnoth-sof', 'wesnoth-tsg']
+        domains = ['wesnoth-httt', 'wesnoth-sof', 'wesnoth-tsg', 'wesnoth-l', 'wesnoth-trow']
         return [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/{d}.mo', 40)]
     raise SystemExit('unknown collection: ' + name)
 
