@@ -12,6 +12,8 @@ struct BuiltinDictionaries {
   StringList syngverbs;
   // The check that the words of the built-in lines pass; empty, it allows all.
   ContextCheck context;
+  // Broader pairs for a person to choose from; rewrites never draw from them.
+  StringList suggestions;
 };
 
 // Decodes SYNADJ, ADJ, SYNGVERBS and CONTEXT in that order. The first failure

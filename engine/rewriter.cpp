@@ -92,6 +92,7 @@ void MoveLeadingComma(std::string& text, TokenItems& items) {
 struct RewrittenToken {
   std::string text;
   bool changed;
+  std::string_view line{};  // the line the synonym was drawn from
 };
 
 // The context check judges only what the built-in lines give.
@@ -105,9 +106,13 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
                             TokenItems& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
+  std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
     auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random);
-    if (synonym && Fits(token, *synonym, source, dictionary, rewriter)) text = std::move(*synonym);
+    if (synonym && Fits(token, *synonym, source, dictionary, rewriter)) {
+      text = std::move(*synonym);
+      line = *token.line;
+    }
   }
   rewriter.random.Seed(rewriter.clock());
   if (options.IntensifiersOn()) AddIntensifier(text, items.items, rewriter);
@@ -120,7 +125,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
   std::string marked;
   marked.reserve(text.size() + 3);
   marked.append(1, kChangeMark).append(text).append(1, kChangeMark);
-  return {std::move(marked), true};
+  return {std::move(marked), true, line};
 }
 
 // Hands the working dictionary back however the walk ends.
@@ -142,6 +147,7 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
   TokenItems result;
+  result.lines = dictionary;
   const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
   result.items.reserve(expected_items);
   result.changed.reserve(expected_items);
@@ -153,6 +159,7 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));
     result.changed.push_back(word.changed);
+    if (word.changed) result.sources.push_back({std::string(token.text), word.line});
     if (result.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
     if (token.cut == 0) break;
   }

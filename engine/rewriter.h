@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -35,12 +36,22 @@ struct Rewriter {
   const ContextCheck* context = nullptr;
 };
 
+// Where a changed word came from: its source token and the dictionary line
+// its synonym was drawn from (empty when only an intensifier was added).
+struct ChangeSource {
+  std::string token;
+  std::string_view line;
+};
+
 // The token items of a rewrite, and for each whether the rewriter changed its
 // word. Only changed items carry change marks, so a "|" of the source text is
 // never taken for one.
 struct TokenItems {
   exparr items;
   std::vector<bool> changed;
+  // One per changed item, in order; their lines are kept alive by `lines`.
+  std::vector<ChangeSource> sources{};
+  std::shared_ptr<const DictionaryView> lines{};
 
   std::size_t size() const { return items.size(); }
 };

@@ -48,6 +48,8 @@ class DictionarySegment {
   const std::string_view* FirstLineHolding(std::string_view word) const;
   // The same for many words; a word already given a line keeps it.
   void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
+  // Every line that contains "|" + word + "|", in list order, at most `limit` of them.
+  void LinesHolding(std::string_view word, std::size_t limit, std::vector<std::string_view>& into) const;
 
  private:
   std::string buffer_;
@@ -67,6 +69,8 @@ class DictionaryView {
   const std::string_view* FirstLineHolding(std::string_view word) const;
   // The same for many words at once, with their memory accesses overlapped.
   void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
+  // Every line, in list order, that contains "|" + word + "|", at most `limit` of them.
+  std::vector<std::string_view> LinesHolding(std::string_view word, std::size_t limit) const;
   std::vector<std::string> Lines() const;
   bool Empty() const;
   // Whether a line that this view gave comes from the built-in lines.
@@ -75,6 +79,9 @@ class DictionaryView {
  private:
   std::vector<std::shared_ptr<const DictionarySegment>> segments_;
 };
+
+// The lines of one list as they stand, in their order.
+std::shared_ptr<const DictionaryView> ViewOfLines(const std::vector<std::string>& lines);
 
 int CompareLengthAscending(const StringList& list, int i, int j);
 int CompareLengthDescending(const StringList& list, int i, int j);
@@ -108,6 +115,9 @@ class WorkingDictionary {
   // user.txt exists but can't be read.
   std::shared_ptr<const DictionaryView> PrepareWorkingDictionary(const RewriteOptions& options);
   void ReleaseWorkingDictionary(int mode);
+  // The lines a rewrite under these options would consult, for looking words
+  // up outside a rewrite; leaves the shared dictionary as it was.
+  std::shared_ptr<const DictionaryView> LookupView(const RewriteOptions& options);
 
   // The dictionary side of a mode change. For the huge-dictionary mode loads
   // bigfuckdic.txt, longest line first; returns false when the file is missing.
