@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "cp1251_input.h"
+#include "span_sources.h"
 #include "text_conversion.h"
 
 namespace slovomol {
@@ -100,6 +101,7 @@ void TRichEditEx::SetResult(const AssembledResult& result) {
   }
   AppendRun(runs, text.substr(static_cast<std::size_t>(done)), {});
   SetContent(runs);
+  MarkSpanSources(*document(), result);
 }
 
 std::string TRichEditEx::SelectedText() const {

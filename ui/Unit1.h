@@ -116,6 +116,8 @@ class TForm1 : public QWidget, public OptionSource {
   StringList intensifiers_;
   BuiltinDictionaries lists_;
   WorkingDictionary dictionary_;
+  // The broader suggestions that rich2's menu offers, indexed once at start-up.
+  std::shared_ptr<const DictionaryView> suggestions_ = ViewOfLines({});
   RandomGenerator random_;
   // The shingles of each text as last read, so that a change of one editor
   // reads only that editor again.
