@@ -72,12 +72,14 @@ async function main() {
   if (!OUT) throw new Error('usage: node huge.js OUT-FILE [--negligible=0.2]');
   await morph.init();
   const { neighbours, kindOf } = synonymGraph();
+  console.error(`synonym graph: ${neighbours.size} words`);
   const edges = new Set();
   for (const [a, list] of neighbours) for (const b of list) edges.add(plainPairId(a, b));
   const mayReplace = (a, b) => a === b || edges.has(pairId(a, b));
   const stats = { formsDropped: 0, formsKept: 0 };
   const lines = [];
   const groups = greedyGroups(neighbours);
+  console.error(`${groups.length} groups`);
   for (const members of groups) {
     lines.push(...(groupLines(members, kindOf(members[0]), NEGLIGIBLE, mayReplace, () => false, stats) || []));
   }
