@@ -107,11 +107,11 @@ class FlagGuard {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
-    : program_folder_(std::move(program_folder)),
+TForm1::TForm1(ProgramFiles files, FileDialogs& dialogs)
+    : files_(std::move(files)),
       dialogs_(dialogs),
       layout_(kDesignSize),
-      dictionary_(lists_.synadj, lists_.syngverbs, program_folder_) {
+      dictionary_(lists_.synadj, lists_.syngverbs, files_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kApplicationTitle);
   setFont(WindowFont());
@@ -120,7 +120,7 @@ TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
   report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
-                                             ReportEndpoint(program_folder_));
+                                             ReportEndpoint(files_));
   WireHandlers();
 }
 
@@ -378,7 +378,7 @@ void TForm1::ChangeSynonymMode() {
     ShowMessage(this, QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ") +
                           QString::fromUtf8(kHugeDictionaryUrl) + QStringLiteral(" и распакуйте в папку с Словомолом"));
   };
-  if (!FileExists(program_folder_ / kHugeDictionaryFile)) return fall_back();
+  if (!files_.HugeDictionaryFile()) return fall_back();
   SetModeControlsEnabled(false);
   if (!dictionary_.ChangeMode(kHugeDictionary)) return fall_back();
   govno_->setText(QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));

@@ -12,6 +12,7 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "program_files.h"
 #include "rewriter.h"
 #include "shingles.h"
 #include "working_dictionary.h"
@@ -32,8 +33,8 @@ class TForm1 : public QWidget, public OptionSource {
   Q_OBJECT
 
  public:
-  // The program folder holds user.txt and bigfuckdic.txt.
-  TForm1(std::filesystem::path program_folder, FileDialogs& dialogs);
+  // The files name user.txt, bigfuckdic.txt and the report endpoint's settings file.
+  TForm1(ProgramFiles files, FileDialogs& dialogs);
   ~TForm1() override;
 
   // The creation work: splash, hint timings, word lists, built-in dictionaries.
@@ -48,6 +49,8 @@ class TForm1 : public QWidget, public OptionSource {
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
   StringList& Synadj() { return lists_.synadj; }
+  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
+  void LoadSource(const QString& file);
 
   void FlatButton1Click();
   void FlatButton2Click();
@@ -73,8 +76,6 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
-  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
-  void LoadSource(const QString& file);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
@@ -82,7 +83,7 @@ class TForm1 : public QWidget, public OptionSource {
   void RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles);
   void RefreshSimilarity();
 
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   FileDialogs& dialogs_;
   AnchorLayout layout_;
 
