@@ -13,7 +13,6 @@
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "rewriter.h"
-#include "shingles.h"
 #include "working_dictionary.h"
 
 class QButtonGroup;
@@ -24,6 +23,8 @@ class QPushButton;
 
 namespace slovomol {
 
+class EditorStatistics;
+class HugeDictionaryLoad;
 class NonsenseReport;
 class TForm2;
 class TRichEditEx;
@@ -43,7 +44,8 @@ class TForm1 : public QWidget, public OptionSource {
   void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
 
   RewriteOptions Current() const override;
-  // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
+  // A rewriter with the main window's options, dictionary, lists and generator,
+  // for the batch run; waits for a huge dictionary still loading.
   Rewriter MakeRewriter();
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
@@ -73,13 +75,12 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
+  void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error);
   // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
   void LoadSource(const QString& file);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
-  // The counts of one editor's text and the similarity of both.
-  void RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles);
   void RefreshSimilarity();
 
   std::filesystem::path program_folder_;
@@ -111,15 +112,15 @@ class TForm1 : public QWidget, public OptionSource {
   QCheckBox* synuser_ = nullptr;
   std::unique_ptr<TForm2> splash_;
   std::unique_ptr<NonsenseReport> report_;
+  HugeDictionaryLoad* huge_load_ = nullptr;
 
   StringList intensifiers_;
   BuiltinDictionaries lists_;
   WorkingDictionary dictionary_;
   RandomGenerator random_;
-  // The shingles of each text as last read, so that a change of one editor
-  // reads only that editor again.
-  ShingleSet source_shingles_;
-  ShingleSet result_shingles_;
+  // Each keeps its editor's shingles, so that a change of one editor reads only that editor again.
+  EditorStatistics* source_statistics_ = nullptr;
+  EditorStatistics* result_statistics_ = nullptr;
   bool rewriting_ = false;
   // Thrown out of a rewrite's message-loop pause once the window has closed,
   // so that the rewrite stops instead of running on behind it.
