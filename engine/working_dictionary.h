@@ -68,6 +68,11 @@ class DictionaryView {
   std::vector<std::shared_ptr<const DictionarySegment>> segments_;
 };
 
+// bigfuckdic.txt read and indexed, longest line first. Touches nothing shared,
+// so a window may run it on a worker thread. Raises FileOpenError when the
+// file can't be read.
+std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file);
+
 int CompareLengthAscending(const StringList& list, int i, int j);
 int CompareLengthDescending(const StringList& list, int i, int j);
 
@@ -105,6 +110,8 @@ class WorkingDictionary {
   // bigfuckdic.txt, longest line first; returns false when the file is missing.
   // Raises FileOpenError when it exists but can't be read (left empty then).
   bool ChangeMode(int mode);
+  // The huge-dictionary mode with a dictionary loaded by LoadHugeDictionary.
+  void UseHugeDictionary(std::shared_ptr<const DictionaryView> view);
 
   const DictionaryView& Current() const { return *current_; }
   const std::filesystem::path& Folder() const { return folder_; }
