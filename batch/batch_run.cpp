@@ -17,6 +17,17 @@ constexpr std::string_view kFolderSeparators = "\\/:";
 constexpr std::string_view kFolderSeparators = "/";
 #endif
 
+// A run's temporary files are named after its base name, so that the next
+// run with that base name can remove what a killed one left.
+AtomicWriteOptions TemporariesOf(const std::filesystem::path& base_name) {
+  return AtomicWriteOptions{base_name.filename().string()};
+}
+
+void RemoveTemporariesOfKilledRuns(const std::filesystem::path& base_name) {
+  const std::filesystem::path folder = base_name.has_parent_path() ? base_name.parent_path() : ".";
+  RemoveStaleTemporaries(folder, TemporariesOf(base_name).owner);
+}
+
 // The XML file of a run, begun when the first listing (or the end) needs it.
 class XmlOutputFile {
  public:
@@ -30,7 +41,8 @@ class XmlOutputFile {
  private:
   XmlResultsWriter& Writer(BatchHost& host) {
     if (!sink_) {
-      sink_ = std::make_unique<AtomicFileSink>(XmlFilePath(host.BaseName()));
+      const std::filesystem::path base = host.BaseName();
+      sink_ = std::make_unique<AtomicFileSink>(XmlFilePath(base), TemporariesOf(base));
       writer_.emplace(*sink_);
     }
     return *writer_;
@@ -62,6 +74,7 @@ void SortSynadjForRun(StringList& synadj, int mode) {
 
 BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter) {
   BatchOutcome outcome;
+  RemoveTemporariesOfKilledRuns(host.BaseName());
   XmlOutputFile xml;
   for (int variant = 1; variant <= count; ++variant) {
     if (host.StopRequested()) {
@@ -72,7 +85,8 @@ BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter) {
     if (host.XmlOutput()) {
       xml.Add(host, text);
     } else {
-      WriteFileAtomically(TextFilePath(host.BaseName(), variant), text);
+      const std::filesystem::path base = host.BaseName();
+      WriteFileAtomically(TextFilePath(base, variant), text, TemporariesOf(base));
     }
     outcome.made = variant;
     host.VariantDone(variant, count);

@@ -25,8 +25,9 @@ class BatchHost {
   virtual std::string SourceText() = 0;
   // Whether the output is XML: asked for every variant and once at the end.
   virtual bool XmlOutput() = 0;
-  // Folder and file name without extension: asked for every text file and
-  // when the XML file is begun.
+  // Folder and file name without extension: asked at the start (to remove
+  // what a killed run with that name left), for every text file and when
+  // the XML file is begun.
   virtual std::filesystem::path BaseName() = 0;
   // Called after every variant; may let the message loop run.
   virtual void VariantDone(int done, int total) = 0;

@@ -27,7 +27,8 @@ class StringSink : public ByteSink {
 // Commit the target stays as it was.
 class AtomicFileSink : public ByteSink {
  public:
-  explicit AtomicFileSink(std::filesystem::path target) : file_(std::move(target)) {}
+  explicit AtomicFileSink(std::filesystem::path target, const AtomicWriteOptions& options = {})
+      : file_(std::move(target), options) {}
   void Write(std::string_view bytes) override { file_.Write(bytes); }
   void Commit() { file_.Commit(); }
 

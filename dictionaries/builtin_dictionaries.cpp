@@ -32,6 +32,7 @@ void LoadBuiltinDictionaries(BuiltinDictionaries& into) {
   into.synadj = Load("SYNADJ");
   into.adjectives = Load("ADJ");
   into.syngverbs = Load("SYNGVERBS");
+  into.context = ContextCheck(Load("CONTEXT"));
 }
 
 }  // namespace slovomol

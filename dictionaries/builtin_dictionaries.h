@@ -1,6 +1,7 @@
-// Decodes the three built-in dictionaries at start-up.
+// Decodes the three built-in dictionaries and the context check at start-up.
 #pragma once
 
+#include "context_check.h"
 #include "string_list.h"
 
 namespace slovomol {
@@ -9,10 +10,14 @@ struct BuiltinDictionaries {
   StringList synadj;
   StringList adjectives;
   StringList syngverbs;
+  // The check that the words of the built-in lines pass; empty, it allows all.
+  ContextCheck context;
+  // Broader pairs for a person to choose from; rewrites never draw from them.
+  StringList suggestions;
 };
 
-// Decodes SYNADJ, ADJ and SYNGVERBS in that order. The first failure raises
-// its error; the lists not decoded by then stay empty.
+// Decodes SYNADJ, ADJ, SYNGVERBS and CONTEXT in that order. The first failure
+// raises its error; the lists not decoded by then stay empty.
 void LoadBuiltinDictionaries(BuiltinDictionaries& into);
 
 }  // namespace slovomol

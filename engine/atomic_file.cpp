@@ -1,11 +1,13 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -23,17 +25,85 @@ mode_t ModeFor(const std::filesystem::path& target) {
   return 0666 & ~mask;
 }
 
+// Linux gives up on a chain of links at 40 as well.
+constexpr int kMaxLinkHops = 40;
+
+[[noreturn]] void Refuse(const char* what, const std::filesystem::path& target, int error) {
+  throw FileOpenError(std::string(what) + " \"" + target.string() + "\". " + std::strerror(error));
+}
+
+// A symbolic link is followed, so that the link stays and the file it names
+// gets the new bytes; a dangling link makes the file it names.
+std::filesystem::path FollowLinks(const std::filesystem::path& target) {
+  std::filesystem::path path = target;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+    if (error) Refuse("Cannot create file", target, error.value());
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  Refuse("Cannot create file", target, ELOOP);
+}
+
+// A file the user made read-only is refused, though its folder would let a
+// rename replace it. The superuser passes every permission check, so for
+// them a file without any write permission counts as read-only.
+void RefuseReadOnly(const std::filesystem::path& file, const std::filesystem::path& target) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    Refuse("Cannot write file", target, EACCES);
+  }
+}
+
+// Temporary names are ".slovomol-", eight hex digits that stand for the
+// owner's name, "-" and six random characters: never longer than a name
+// the system allows, however long the target's own name is.
+constexpr std::string_view kTemporaryPrefix = ".slovomol-";
+constexpr std::size_t kRandomPart = 6;
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// FNV-1a: the same owner gives the same tag in every run.
+std::string OwnerTag(std::string_view owner) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : owner) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string tag(kTemporaryPrefix);
+  for (int shift = 28; shift >= 0; shift -= 4) tag += kHex[(hash >> shift) & 15];
+  return tag + "-";
+}
+
+// A writer holds a lock on its temporary file for as long as it lives; the
+// lock goes with the process, so a file nobody locks is one a run left behind.
+bool HeldByAWriter(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
+
+bool IsStale(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                     !HeldByAWriter(fd);
+  ::close(fd);
+  return stale;
+}
+
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
-  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-  std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
-  fd_ = ::mkstemp(pattern.data());
-  if (fd_ < 0) {
-    throw FileOpenError("Cannot create file \"" + target_.string() + "\". " + std::strerror(errno));
-  }
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
+    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env) {
+  RefuseReadOnly(destination_, target_);
+  const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
+  std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
+  fd_ = env_.CreateUnique(pattern);
+  if (fd_ < 0) Refuse("Cannot create file", target_, errno);
   temporary_ = pattern;
-  if (::fchmod(fd_, ModeFor(target_)) != 0) Fail("Cannot create file");
+  // Without a lock (a file system that has none) a later run leaves the file alone.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
+  if (::fchmod(fd_, ModeFor(destination_)) != 0) Fail("Cannot create file");
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -42,7 +112,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t written = env_.Write(fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) Fail("Cannot write file");
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -50,11 +120,11 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::Commit() {
-  if (::fsync(fd_) != 0) Fail("Cannot write file");
+  if (env_.Sync(fd_) != 0) Fail("Cannot write file");
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Fail("Cannot write file");
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail("Cannot write file");
+  if (env_.Close(fd) != 0) Fail("Cannot write file");
+  if (env_.Rename(temporary_, destination_) != 0) Fail("Cannot write file");
   committed_ = true;
 }
 
@@ -65,16 +135,28 @@ void AtomicFileWriter::Fail(const char* what) {
 }
 
 void AtomicFileWriter::Discard() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) env_.Close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) env_.Remove(temporary_);
   temporary_.clear();
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFileWriter writer(target);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const AtomicWriteOptions& options, FileEnv& env) {
+  AtomicFileWriter writer(target, options, env);
   writer.Write(bytes);
   writer.Commit();
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {
+  const std::string tag = OwnerTag(owner);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == tag.size() + kRandomPart && name.starts_with(tag) && IsStale(entry->path())) {
+      ::unlink(entry->path().c_str());
+    }
+  }
 }
 
 }  // namespace slovomol

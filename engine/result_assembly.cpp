@@ -28,16 +28,30 @@ void AppendItem(std::string& out, const std::string& item, bool changed) {
 
 AssembledResult AssembleResult(const TokenItems& items) {
   std::string joined;
-  std::vector<ChangeSpan> spans;
-  for (std::size_t n = 0; n < items.size(); ++n) {
+  AssembledResult result;
+  for (std::size_t n = 0, changed = 0; n < items.size(); ++n) {
     const std::size_t start = joined.size();
     AppendItem(joined, items.items[n], items.changed[n]);
-    if (items.changed[n]) spans.push_back({static_cast<int>(start), static_cast<int>(joined.size() - start) - 1});
+    if (!items.changed[n]) continue;
+    result.spans.push_back({static_cast<int>(start), static_cast<int>(joined.size() - start) - 1});
+    const ChangeSource* source = changed < items.sources.size() ? &items.sources[changed++] : nullptr;
+    result.sources.push_back(source ? SpanSource{source->token, std::string(source->line)} : SpanSource{});
   }
   if (!joined.empty()) joined[0] = ToUpperChar(joined[0]);
-  AssembledResult result{UpToEndMark(std::move(joined)), {}};
+  result.text = UpToEndMark(std::move(joined));
   // Spans beyond the shown text (after a code-0 character of the source) are cut to it.
-  result.spans = SoundSpans(spans, result.text.size());
+  const auto length = static_cast<int>(result.text.size());
+  std::size_t kept = 0;
+  for (std::size_t n = 0; n < result.spans.size(); ++n) {
+    ChangeSpan span = result.spans[n];
+    span.length = std::min(span.length, length - span.start);
+    if (span.length <= 0) continue;
+    result.spans[kept] = span;
+    if (kept != n) result.sources[kept] = std::move(result.sources[n]);
+    ++kept;
+  }
+  result.spans.resize(kept);
+  result.sources.resize(kept);
   return result;
 }
 

@@ -17,9 +17,18 @@ struct ChangeSpan {
   bool operator==(const ChangeSpan&) const = default;
 };
 
+// A changed word's source token and the dictionary line its synonym was
+// drawn from (empty when the word only got an intensifier).
+struct SpanSource {
+  std::string token;
+  std::string line;
+  bool operator==(const SpanSource&) const = default;
+};
+
 struct AssembledResult {
   std::string text;  // up to the first end mark, marks removed, first character upper-cased
   std::vector<ChangeSpan> spans;
+  std::vector<SpanSource> sources{};  // one per span
 };
 
 AssembledResult AssembleResult(const TokenItems& items);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "intensifier_fit.h"
 #include "token_stream.h"
 
 namespace slovomol {
@@ -42,12 +43,26 @@ bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
   return intensifiers.IndexOf(text) >= 0;
 }
 
+// The lower-cased word that ends the nearest item before this one when only
+// blanks stand between them, without its change marks; empty otherwise.
+std::string WordRightBefore(const exparr& items) {
+  auto item = items.rbegin();
+  while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
+  if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return {};
+  std::string_view text(*item);
+  text.remove_suffix(1);
+  if (text.size() >= 2 && text.front() == kChangeMark && text.back() == kChangeMark) text = text.substr(1, text.size() - 2);
+  const std::size_t space = text.find_last_of(' ');
+  return LowerCase(space == std::string_view::npos ? text : text.substr(space + 1));
+}
+
 void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
   if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
   const int count = rewriter.intensifiers.Count();
   const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
+  if (!IntensifierFits(WordRightBefore(items), entry)) return;
   text = entry + " " + LowerCase(text);
 }
 
@@ -77,13 +92,27 @@ void MoveLeadingComma(std::string& text, TokenItems& items) {
 struct RewrittenToken {
   std::string text;
   bool changed;
+  std::string_view line{};  // the line the synonym was drawn from
 };
 
-RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rewriter) {
+// The context check judges only what the built-in lines give.
+bool Fits(const Token& token, std::string_view synonym, std::string_view text, const DictionaryView& dictionary,
+          const Rewriter& rewriter) {
+  return rewriter.context == nullptr || !dictionary.Checked(token.line) ||
+         rewriter.context->Allows(text, token.text, synonym);
+}
+
+RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,
+                            TokenItems& items, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
+  std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
-    if (auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random)) text = std::move(*synonym);
+    auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random);
+    if (synonym && Fits(token, *synonym, source, dictionary, rewriter)) {
+      text = std::move(*synonym);
+      line = *token.line;
+    }
   }
   rewriter.random.Seed(rewriter.clock());
   if (options.IntensifiersOn()) AddIntensifier(text, items.items, rewriter);
@@ -96,7 +125,7 @@ RewrittenToken RewriteToken(const Token& token, TokenItems& items, Rewriter& rew
   std::string marked;
   marked.reserve(text.size() + 3);
   marked.append(1, kChangeMark).append(text).append(1, kChangeMark);
-  return {std::move(marked), true};
+  return {std::move(marked), true, line};
 }
 
 // Hands the working dictionary back however the walk ends.
@@ -118,16 +147,19 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
   TokenItems result;
+  result.lines = dictionary;
   const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
   result.items.reserve(expected_items);
   result.changed.reserve(expected_items);
   for (;;) {
     const Token& token = tokens.Next();
     // A token that is no word (empty, or holding a "|") stays as the source has it.
-    RewrittenToken word = token.word ? RewriteToken(token, result, rewriter) : RewrittenToken{std::string(token.text), false};
+    RewrittenToken word = token.word ? RewriteToken(token, text, *dictionary, result, rewriter)
+                                     : RewrittenToken{std::string(token.text), false};
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));
     result.changed.push_back(word.changed);
+    if (word.changed) result.sources.push_back({std::string(token.text), word.line});
     if (result.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
     if (token.cut == 0) break;
   }

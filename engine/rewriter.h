@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "context_check.h"
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
@@ -30,6 +32,15 @@ struct Rewriter {
   SeedClock clock;
   // Lets the window handle waiting messages; called after every 50 items.
   std::function<void()> pump;
+  // Judges the words of built-in lines in their sentence; null passes them all.
+  const ContextCheck* context = nullptr;
+};
+
+// Where a changed word came from: its source token and the dictionary line
+// its synonym was drawn from (empty when only an intensifier was added).
+struct ChangeSource {
+  std::string token;
+  std::string_view line;
 };
 
 // The token items of a rewrite, and for each whether the rewriter changed its
@@ -38,6 +49,9 @@ struct Rewriter {
 struct TokenItems {
   exparr items;
   std::vector<bool> changed;
+  // One per changed item, in order; their lines are kept alive by `lines`.
+  std::vector<ChangeSource> sources{};
+  std::shared_ptr<const DictionaryView> lines{};
 
   std::size_t size() const { return items.size(); }
 };

@@ -1,5 +1,7 @@
 #include "working_dictionary.h"
 
+#include <functional>
+
 namespace slovomol {
 namespace {
 
@@ -48,8 +50,8 @@ std::vector<std::string_view> DictionaryLines(std::string_view text) {
 
 }  // namespace
 
-DictionarySegment::DictionarySegment(std::vector<std::string_view> lines)
-    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)) {}
+DictionarySegment::DictionarySegment(std::vector<std::string_view> lines, bool checked)
+    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)), checked_(checked) {}
 
 const std::string_view* DictionarySegment::FirstLineHolding(std::string_view word) const {
   const int line = index_.FirstLineHolding(word);
@@ -70,6 +72,29 @@ void DictionarySegment::FirstLinesHolding(std::span<const std::string_view> word
   }
 }
 
+// One search through the buffer the lines were copied into, rather than one per line.
+void DictionarySegment::LinesHolding(std::string_view word, std::size_t limit,
+                                     std::vector<std::string_view>& into) const {
+  const std::string key = "|" + std::string(word) + "|";
+  const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
+  auto from = buffer_.begin();
+  while (into.size() < limit) {
+    const auto found = std::search(from, buffer_.end(), searcher);
+    if (found == buffer_.end()) return;
+    const char* at = &*found;
+    // The line whose text begins last at or before the match; a match that
+    // runs on into the next line is none.
+    auto line = std::upper_bound(lines_.begin(), lines_.end(), at,
+                                 [](const char* p, std::string_view l) { return p < l.data(); });
+    from = found + 1;
+    if (line == lines_.begin()) continue;
+    --line;
+    if (at + key.size() > line->data() + line->size()) continue;
+    into.push_back(*line);
+    from = buffer_.begin() + (line->data() + line->size() - buffer_.data());
+  }
+}
+
 void DictionaryView::FirstLinesHolding(std::span<const std::string_view> words,
                                        std::span<const std::string_view*> lines) const {
   std::fill(lines.begin(), lines.end(), nullptr);
@@ -83,10 +108,21 @@ const std::string_view* DictionaryView::FirstLineHolding(std::string_view word) 
   return nullptr;
 }
 
+std::vector<std::string_view> DictionaryView::LinesHolding(std::string_view word, std::size_t limit) const {
+  std::vector<std::string_view> lines;
+  for (const auto& segment : segments_) segment->LinesHolding(word, limit, lines);
+  return lines;
+}
+
 std::vector<std::string> DictionaryView::Lines() const {
   std::vector<std::string> lines;
   for (const auto& segment : segments_) lines.insert(lines.end(), segment->Lines().begin(), segment->Lines().end());
   return lines;
+}
+
+bool DictionaryView::Checked(const std::string_view* line) const {
+  return std::any_of(segments_.begin(), segments_.end(),
+                     [line](const auto& segment) { return segment->Owns(line) && segment->Checked(); });
 }
 
 bool DictionaryView::Empty() const {
@@ -114,7 +150,7 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
     if (options.synadj) lines = Views(synadj_.Lines());
     if (options.syngverb) lines.insert(lines.end(), syngverbs_.Lines().begin(), syngverbs_.Lines().end());
     SortByLength(lines, key.longest_first);
-    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines));
+    builtin_segment_ = std::make_shared<const DictionarySegment>(std::move(lines), true);
     builtin_key_ = key;
   }
   return builtin_segment_;
@@ -132,6 +168,17 @@ std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionar
   segments.push_back(BuiltinSegment(options));
   current_ = std::make_shared<const DictionaryView>(std::move(segments));
   return current_;
+}
+
+std::shared_ptr<const DictionaryView> WorkingDictionary::LookupView(const RewriteOptions& options) {
+  auto view = PrepareWorkingDictionary(options);
+  ReleaseWorkingDictionary(options.mode);
+  return view;
+}
+
+std::shared_ptr<const DictionaryView> ViewOfLines(const std::vector<std::string>& lines) {
+  return std::make_shared<const DictionaryView>(std::vector<std::shared_ptr<const DictionarySegment>>{
+      std::make_shared<const DictionarySegment>(Views(lines))});
 }
 
 void WorkingDictionary::ReleaseWorkingDictionary(int mode) {

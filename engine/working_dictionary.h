@@ -34,20 +34,28 @@ inline std::filesystem::path UserDictPath(const std::filesystem::path& program_f
 // buffer in list order, which keeps building the index a sequential read.
 class DictionarySegment {
  public:
-  explicit DictionarySegment(std::vector<std::string_view> lines);
+  // checked: the built-in lines, whose words pass the context check.
+  explicit DictionarySegment(std::vector<std::string_view> lines, bool checked = false);
   DictionarySegment(const DictionarySegment&) = delete;
   DictionarySegment& operator=(const DictionarySegment&) = delete;
 
   const std::vector<std::string_view>& Lines() const { return lines_; }
+  bool Checked() const { return checked_; }
+  bool Owns(const std::string_view* line) const {
+    return !lines_.empty() && line >= lines_.data() && line < lines_.data() + lines_.size();
+  }
   // The first line that contains "|" + word + "|", or nullptr.
   const std::string_view* FirstLineHolding(std::string_view word) const;
   // The same for many words; a word already given a line keeps it.
   void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
+  // Every line that contains "|" + word + "|", in list order, at most `limit` of them.
+  void LinesHolding(std::string_view word, std::size_t limit, std::vector<std::string_view>& into) const;
 
  private:
   std::string buffer_;
   std::vector<std::string_view> lines_;
   SynonymIndex index_;
+  bool checked_;
 };
 
 // Segments consulted in order: the first line of the first segment that holds a word wins.
@@ -61,8 +69,12 @@ class DictionaryView {
   const std::string_view* FirstLineHolding(std::string_view word) const;
   // The same for many words at once, with their memory accesses overlapped.
   void FirstLinesHolding(std::span<const std::string_view> words, std::span<const std::string_view*> lines) const;
+  // Every line, in list order, that contains "|" + word + "|", at most `limit` of them.
+  std::vector<std::string_view> LinesHolding(std::string_view word, std::size_t limit) const;
   std::vector<std::string> Lines() const;
   bool Empty() const;
+  // Whether a line that this view gave comes from the built-in lines.
+  bool Checked(const std::string_view* line) const;
 
  private:
   std::vector<std::shared_ptr<const DictionarySegment>> segments_;
@@ -72,6 +84,9 @@ class DictionaryView {
 // so a window may run it on a worker thread. Raises FileOpenError when the
 // file can't be read.
 std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file);
+
+// The lines of one list as they stand, in their order.
+std::shared_ptr<const DictionaryView> ViewOfLines(const std::vector<std::string>& lines);
 
 int CompareLengthAscending(const StringList& list, int i, int j);
 int CompareLengthDescending(const StringList& list, int i, int j);
@@ -105,6 +120,9 @@ class WorkingDictionary {
   // user.txt exists but can't be read.
   std::shared_ptr<const DictionaryView> PrepareWorkingDictionary(const RewriteOptions& options);
   void ReleaseWorkingDictionary(int mode);
+  // The lines a rewrite under these options would consult, for looking words
+  // up outside a rewrite; leaves the shared dictionary as it was.
+  std::shared_ptr<const DictionaryView> LookupView(const RewriteOptions& options);
 
   // The dictionary side of a mode change. For the huge-dictionary mode loads
   // bigfuckdic.txt, longest line first; returns false when the file is missing.

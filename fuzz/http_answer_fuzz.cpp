@@ -1,6 +1,6 @@
 // Fuzzes the reading of the endpoint's answer: any bytes, fed whole or in
-// pieces and then closed, end in one state, and the cookies they set go
-// into a jar without harm.
+// pieces and then closed, end in one state, what the reader keeps stays
+// within its limits, and the cookies they set go into a bounded jar.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -28,9 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto whole = reader.Finish();
   FUZZ_CHECK(ReadInPieces(bytes, 1) == whole);
   FUZZ_CHECK(ReadInPieces(bytes, 13) == whole);
+  std::size_t cookie_bytes = 0;
+  for (const std::string& set_cookie : reader.set_cookies()) cookie_bytes += set_cookie.size();
+  FUZZ_CHECK(cookie_bytes <= slovomol::AnswerReader::kHeadLimit);
   slovomol::CookieJar jar;
   const slovomol::Endpoint endpoint{"www.example.org", 8080, "/4syn.php"};
   for (const std::string& set_cookie : reader.set_cookies()) jar.Store(set_cookie, endpoint, {});
-  jar.HeaderFor(endpoint, {});
+  FUZZ_CHECK(jar.size() <= slovomol::CookieJar::kMaxCookies);
+  FUZZ_CHECK(jar.HeaderFor(endpoint, {}).size() <=
+             slovomol::CookieJar::kMaxCookies * (slovomol::CookieJar::kMaxPairBytes + 2));
   return 0;
 }

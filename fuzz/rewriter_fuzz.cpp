@@ -1,8 +1,9 @@
 // The rewriter over a dictionary and a text taken from the input, in every
 // synonym mode: the spans of the shown result never overlap and never leave
 // the text, and every token the rewriter did not change stands as the source
-// has it. Input: the dictionary (escaped as FuzzedDataProvider reads a
-// string), the text, and the option bits in the last byte.
+// has it. The built-in lines pass a context check whose exceptions come from
+// the input too. Input: the option bits in the first byte, the dictionary and
+// the context lines (escaped as FuzzedDataProvider reads a string), the text.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
 
@@ -91,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const auto bits = input.ConsumeIntegral<std::uint8_t>();
   const std::string dictionary = input.ConsumeRandomLengthString(4096);
+  const std::string context_lines = input.ConsumeRandomLengthString(1024);
   const std::string text = input.ConsumeRemainingBytesAsString();
   Write(kUserDictionaryFile, dictionary);
   Write(kHugeDictionaryFile, dictionary);
@@ -102,13 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& word : SplitByChar(line, '|')) adjectives.Add(word);
   }
   const StringList intensifiers = BuildIntensifierList();
+  const ContextCheck check(StringList(SplitLines("*\tsame-stem\n*\tcapital\n*\tcapital-before\n*\tcapital-after\n" +
+                                                 context_lines)));
   WorkingDictionary working(synadj, syngverbs, Folder());
   for (const int mode : {kNoModeSelected, kFewVariants, kManyVariants, kHugeDictionary}) {
     RewriteOptions options{mode, (bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
     FUZZ_CHECK(working.ChangeMode(mode));
     const FixedOptions source(options);
     RandomGenerator random(bits);
-    Rewriter rewriter{source, working, adjectives, intensifiers, random, CountingSeedClock(bits), {}};
+    Rewriter rewriter{source, working, adjectives, intensifiers, random, CountingSeedClock(bits), {},
+                      (bits & 16) != 0 ? &check : nullptr};
     const TokenItems items = SynonymizeText(text, kDelimiters, rewriter);
     CheckItems(text, items);
     CheckResult(items);

@@ -83,6 +83,7 @@ std::optional<long long> ParseSeconds(std::string_view text) {
 }  // namespace
 
 void CookieJar::Store(std::string_view set_cookie, const Endpoint& from, Clock::time_point now) {
+  if (set_cookie.size() > kMaxSetCookieBytes) return;
   const exparr parts = SplitByChar(set_cookie, ';');
   const std::string_view pair = parts.empty() ? std::string_view() : std::string_view(parts.front());
   if (pair.find('=') == std::string_view::npos || pair.size() > kMaxPairBytes) return;

@@ -18,8 +18,10 @@ class CookieJar {
 
   // A jar never holds more; the oldest cookie makes room for a new one.
   static constexpr std::size_t kMaxCookies = 50;
-  // A longer name=value pair is not kept.
+  // A longer name=value pair is not kept, nor a longer Set-Cookie value
+  // with its attributes, so the jar stays small whatever the endpoint sends.
   static constexpr std::size_t kMaxPairBytes = 4096;
+  static constexpr std::size_t kMaxSetCookieBytes = 8192;
 
   // Keeps the cookie of one Set-Cookie value from an answer of `from`. An
   // expiry in the past removes the cookie of that name, domain and path; a

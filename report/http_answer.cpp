@@ -21,13 +21,14 @@ using boost::beast::string_view;
 // Beast's response parser, keeping only the status and the Set-Cookie values.
 class AnswerReader::Parser : public http::basic_parser<false> {
  public:
-  explicit Parser(std::vector<std::string>& set_cookies) : set_cookies_(set_cookies) {
-    header_limit(kHeadLimit);
+  Parser(std::vector<std::string>& set_cookies, std::uint32_t head_limit) : set_cookies_(set_cookies) {
+    header_limit(head_limit);
     body_limit(kBodyLimit);
     eager(true);
   }
 
   int status = 0;
+  std::uint64_t bytes_used = 0;
 
  private:
   void on_request_impl(http::verb, string_view, string_view, int, error_code&) override {}
@@ -49,7 +50,7 @@ class AnswerReader::Parser : public http::basic_parser<false> {
   std::vector<std::string> head_cookies_;
 };
 
-AnswerReader::AnswerReader() : parser_(std::make_unique<Parser>(set_cookies_)) {}
+AnswerReader::AnswerReader() : parser_(std::make_unique<Parser>(set_cookies_, kHeadLimit)) {}
 
 AnswerReader::~AnswerReader() = default;
 
@@ -65,6 +66,7 @@ AnswerReader::State AnswerReader::Parse() {
     error_code error;
     const std::size_t used = parser_->put(boost::asio::buffer(pending_.data(), pending_.size()), error);
     pending_.erase(0, used);
+    parser_->bytes_used += used;
     if (error == http::error::need_more) return state_;
     if (error) return Fail(error.message());
     if (!parser_->is_done()) {
@@ -72,7 +74,11 @@ AnswerReader::State AnswerReader::Parse() {
       continue;
     }
     if (parser_->status != 100) return state_ = State::kDone;
-    parser_ = std::make_unique<Parser>(set_cookies_);
+    // An interim answer has no body: all it used was its head.
+    interim_head_bytes_ += parser_->bytes_used;
+    if (++interim_heads_ > kMaxInterimHeads) return Fail("too many interim answers");
+    if (interim_head_bytes_ >= kHeadLimit) return Fail("the answer's heads are too long");
+    parser_ = std::make_unique<Parser>(set_cookies_, static_cast<std::uint32_t>(kHeadLimit - interim_head_bytes_));
   }
   return state_;
 }

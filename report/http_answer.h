@@ -1,7 +1,8 @@
 // Reads the endpoint's answer from the bytes as they arrive, without a
-// socket: interim answers with status 100 are skipped, the final answer's
-// body is read to its end (by length, by chunks, or until the endpoint
-// closes) and dropped. Not thread-safe.
+// socket: a few interim answers with status 100 are skipped, the final
+// answer's body is read to its end (by length, by chunks, or until the
+// endpoint closes) and dropped. What it keeps is bounded by its limits, so
+// a hostile endpoint can't make it grow. Not thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,12 @@ class AnswerReader {
  public:
   enum class State { kNeedMore, kDone, kFailed };
 
-  // Longer heads and bodies are not read; the answer counts as failed.
-  static constexpr std::uint32_t kHeadLimit = 16 * 1024;
+  // All heads of one answer together, interim and final, may be this long;
+  // longer heads, longer bodies and more interim heads are not read, and the
+  // answer counts as failed.
+  static constexpr std::uint32_t kHeadLimit = 64 * 1024;
   static constexpr std::uint64_t kBodyLimit = 8 * 1024 * 1024;
+  static constexpr int kMaxInterimHeads = 4;
 
   AnswerReader();
   ~AnswerReader();
@@ -33,7 +37,8 @@ class AnswerReader {
   int status() const;
   // Whether the final answer asked for the connection to stay open.
   bool keep_alive() const;
-  // The Set-Cookie values of every answer head read completely.
+  // The Set-Cookie values of every answer head read completely; the head
+  // limit bounds them.
   const std::vector<std::string>& set_cookies() const;
   // What went wrong, when the state is kFailed.
   const std::string& failure() const { return failure_; }
@@ -47,6 +52,8 @@ class AnswerReader {
   std::vector<std::string> set_cookies_;
   std::unique_ptr<Parser> parser_;
   std::string pending_;
+  std::uint64_t interim_head_bytes_ = 0;
+  int interim_heads_ = 0;
   State state_ = State::kNeedMore;
   std::string failure_;
 };

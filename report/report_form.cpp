@@ -3,6 +3,13 @@
 #include "cp1251.h"
 
 namespace slovomol {
+namespace {
+
+constexpr std::string_view kFieldPrefix = "badwords=";
+
+bool KeptAsIs(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
 
 CheckedPhrase CheckPhrase(std::string_view selection) {
   std::string phrase = Trim(selection);
@@ -17,7 +24,7 @@ std::string EncodeFormValue(std::string_view value) {
   encoded.reserve(value.size() * 3);
   for (const char c : value) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
+    if (KeptAsIs(c)) {
       encoded += c;
     } else if (byte == ' ') {
       encoded += '+';
@@ -30,6 +37,12 @@ std::string EncodeFormValue(std::string_view value) {
   return encoded;
 }
 
-std::string ReportFormBody(std::string_view phrase) { return "badwords=" + EncodeFormValue(phrase); }
+std::string ReportFormBody(std::string_view phrase) { return std::string(kFieldPrefix) + EncodeFormValue(phrase); }
+
+bool FitsReportLimit(std::string_view phrase) {
+  std::size_t size = kFieldPrefix.size();
+  for (const char c : phrase) size += KeptAsIs(c) || c == ' ' ? 1 : 3;
+  return size <= kReportBodyLimit;
+}
 
 }  // namespace slovomol

@@ -2,10 +2,15 @@
 // phrase, the form body, and the texts the user is shown. No I/O.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace slovomol {
+
+// The longest form body a report may have, for the client and the collector
+// alike: a report is a phrase, not a text.
+inline constexpr std::size_t kReportBodyLimit = 16 * 1024;
 
 // The user's texts, UTF-8.
 inline constexpr const char* kNoPhraseMessage = "Сначала выделите бредовую фразу (а лучше предложение)!";
@@ -31,5 +36,8 @@ std::string EncodeFormValue(std::string_view value);
 
 // "badwords=" and the encoded phrase, no line end.
 std::string ReportFormBody(std::string_view phrase);
+
+// Whether the form body of `phrase` stays within kReportBodyLimit.
+bool FitsReportLimit(std::string_view phrase);
 
 }  // namespace slovomol

@@ -1,10 +1,16 @@
 // Replacing a file as a whole: the old file survives every failure.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "atomic_file.h"
 #include "errors.h"
+#include "faulty_file_env.h"
 #include "string_list.h"
 #include "test_support.h"
 
@@ -44,6 +50,194 @@ TEST(AtomicFile, AMissingFolderNamesTheTarget) {
     FAIL();
   } catch (const FileOpenError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/folder/out.txt"), std::string::npos);
+  }
+}
+
+// Each step of a save that fails leaves the old file whole, no temporary
+// beside it, and an error that names the file and the reason.
+TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldFile) {
+  struct Case {
+    const char* step;
+    void (*plant)(test::FaultyFileEnv&);
+  };
+  const Case cases[] = {
+      {"first write", [](test::FaultyFileEnv& env) { env.fail_write_at = 1; }},
+      {"a later write", [](test::FaultyFileEnv& env) { env.fail_write_at = 2; }},
+      {"a write after a short one",
+       [](test::FaultyFileEnv& env) {
+         env.write_limit = 2;
+         env.fail_write_at = 2;
+       }},
+      {"sync", [](test::FaultyFileEnv& env) { env.fail_sync = true; }},
+      {"close", [](test::FaultyFileEnv& env) { env.fail_close = true; }},
+      {"rename", [](test::FaultyFileEnv& env) { env.fail_rename = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    test::TempFolder folder;
+    const auto target = folder.Write("user.txt", "|old|line|\r\n");
+    test::FaultyFileEnv env;
+    env.error = ENOSPC;
+    c.plant(env);
+    try {
+      AtomicFileWriter writer(target, {}, env);
+      writer.Write("|new|");
+      writer.Write("|lines|");
+      writer.Commit();
+      ADD_FAILURE() << "no error";
+    } catch (const FileOpenError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+      EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadFileBytes(target), "|old|line|\r\n");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+  }
+}
+
+TEST(AtomicFile, ShortWritesAreCarriedOn) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / "result.rtf";
+  test::FaultyFileEnv env;
+  env.write_limit = 3;
+  WriteFileAtomically(target, "{\\rtf1 text}", {}, env);
+  EXPECT_EQ(ReadFileBytes(target), "{\\rtf1 text}");
+}
+
+TEST(AtomicFile, ASaveSyncsTheBytesBeforeTheRename) {
+  test::TempFolder folder;
+  const auto target = folder.Write("govnosets.ini", "old");
+  test::FaultyFileEnv env;
+  WriteFileAtomically(target, "new", {}, env);
+  ASSERT_EQ(env.steps.size(), 2u);
+  const std::string temporary = env.steps[0].substr(std::string("sync ").size());
+  EXPECT_EQ(env.steps[0], "sync " + temporary);
+  EXPECT_EQ(env.steps[1], "rename " + temporary + " " + target.string());
+  EXPECT_EQ(std::filesystem::path(temporary).parent_path(), folder.Path());
+  EXPECT_EQ(ReadFileBytes(target), "new");
+}
+
+// The user protected the file: the save is refused, naming it, even for the
+// superuser, who would pass the permission check.
+TEST(AtomicFile, AReadOnlyTargetIsRefused) {
+  test::TempFolder folder;
+  const auto target = folder.Write("result.rtf", "kept");
+  ::chmod(target.c_str(), 0444);
+  try {
+    WriteFileAtomically(target, "new");
+    FAIL() << "replaced";
+  } catch (const FileOpenError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EACCES)), std::string::npos) << message;
+  }
+  EXPECT_EQ(ReadFileBytes(target), "kept");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// Links are followed, relative or absolute, in a chain, or dangling: the links
+// stay, the file they lead to is replaced in its own folder, keeping its mode.
+TEST(AtomicFile, SymbolicLinksAreFollowed) {
+  test::TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "real");
+  const auto file = folder.Write("real/user.txt", "old");
+  ::chmod(file.c_str(), 0600);
+  const auto relative = folder.Path() / "relative.txt";
+  const auto absolute = folder.Path() / "absolute.txt";
+  const auto dangling = folder.Path() / "dangling.txt";
+  std::filesystem::create_symlink("real/user.txt", relative);
+  std::filesystem::create_symlink(relative, absolute);
+  std::filesystem::create_symlink("real/new.txt", dangling);
+
+  WriteFileAtomically(relative, "one");
+  EXPECT_EQ(ReadFileBytes(file), "one");
+  WriteFileAtomically(absolute, "two");
+  EXPECT_EQ(ReadFileBytes(file), "two");
+  WriteFileAtomically(dangling, "three");
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "real/new.txt"), "three");
+
+  for (const auto& link : {relative, absolute, dangling}) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(EntriesIn(folder.Path()), 4u);
+  EXPECT_EQ(EntriesIn(folder.Path() / "real"), 2u);
+}
+
+TEST(AtomicFile, ALinkLoopNamesTheTarget) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / "loop.txt";
+  std::filesystem::create_symlink("loop.txt", target);
+  try {
+    WriteFileAtomically(target, "x");
+    FAIL();
+  } catch (const FileOpenError& error) {
+    EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(target));
+}
+
+// The longest name the system allows still saves: the temporary name does not
+// grow with the target's.
+TEST(AtomicFile, TheLongestNameSaves) {
+  test::TempFolder folder;
+  const auto target = folder.Path() / (std::string(250, 'a') + ".txt");
+  WriteFileAtomically(target, "long");
+  EXPECT_EQ(ReadFileBytes(target), "long");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// A writer in a child process that ends without cleaning up, as a killed run does.
+void LeaveATemporary(const std::filesystem::path& target, const std::string& owner) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AtomicFileWriter writer(target, {owner});
+    writer.Write("half");
+    std::_Exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Only the owner's temporaries that nobody writes any more go: not another
+// owner's, not one a living writer holds, not another user's, not other files.
+TEST(AtomicFile, StaleTemporariesOfTheOwnerAreRemoved) {
+  test::TempFolder folder;
+  LeaveATemporary(folder.Path() / "other_1.txt", "other");
+  const std::vector<std::string> others = NamesIn(folder.Path());
+  ASSERT_EQ(others.size(), 1u);
+  LeaveATemporary(folder.Path() / "titles_1.txt", "titles");
+  LeaveATemporary(folder.Path() / "titles_2.txt", "titles");
+  folder.Write(".slovomol-notours", "x");
+  AtomicFileWriter living(folder.Path() / "titles.titlesxml", {"titles"});
+  living.Write("busy");
+  const std::vector<std::string> before = NamesIn(folder.Path());
+
+  RemoveStaleTemporaries(folder.Path(), "titles");
+  std::vector<std::string> after = NamesIn(folder.Path());
+  EXPECT_EQ(after.size(), before.size() - 2) << ::testing::PrintToString(after);
+  for (const std::string& name : others) EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), ".slovomol-notours"), after.end());
+  living.Commit();
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "titles.titlesxml"), "busy");
+
+  if (::geteuid() == 0) {
+    LeaveATemporary(folder.Path() / "titles_3.txt", "titles");
+    const std::vector<std::string> with_stranger = NamesIn(folder.Path());
+    for (const std::string& name : with_stranger) {
+      if (name.starts_with(".slovomol-") && name != ".slovomol-notours") {
+        ASSERT_EQ(::chown((folder.Path() / name).c_str(), 65534, 65534), 0);
+      }
+    }
+    RemoveStaleTemporaries(folder.Path(), "titles");
+    EXPECT_EQ(NamesIn(folder.Path()), with_stranger);
   }
 }
 

@@ -143,6 +143,18 @@ TEST_F(BatchRunTest, AFailureMidRunKeepsTheFilesWrittenBeforeIt) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"out_1.txt", "out_2.txt"}));
 }
 
+// The longest base names the system allows for the outputs' names.
+TEST_F(BatchRunTest, LongBaseNamesWork) {
+  host.base = folder.Path() / std::string(245, 'b');
+  host.xml = [](int) { return false; };
+  Run(2);
+  host.base = folder.Path() / std::string(245, 'x');
+  host.xml = [](int) { return true; };
+  Run(2);
+  EXPECT_EQ(Files(), (std::vector<std::string>{std::string(245, 'b') + "_1.txt", std::string(245, 'b') + "_2.txt",
+                                               std::string(245, 'x') + ".titlesxml"}));
+}
+
 TEST(BatchNames, FolderOfTheBaseName) {
   EXPECT_EQ(FolderOf("/home/u/out/base"), "/home/u/out/");
   EXPECT_EQ(FolderOf("base"), "");

@@ -15,6 +15,9 @@ check "rewrite --help documents the flags" 0 $?
 printf '|дом|здание|\r\n' | iconv -f UTF-8 -t CP1251 > "$folder/user.txt"
 check "rewrite with user.txt" "Здание стоит." "$(printf '  дом стоит.\n' | "$cli" rewrite --folder "$folder")"
 
+check "synonyms lists user.txt first" "дом|  словари: здание" \
+  "$("$cli" synonyms --folder "$folder" --options synuser дом | head -2 | paste -sd '|')"
+
 err=$(printf ' \n' | "$cli" rewrite --folder "$folder" 2>&1 >/dev/null); code=$?
 check "blank source message" "Оригинал где, я тебя спрашиваю?!" "$err"
 check "blank source exit code" 1 "$code"
@@ -53,5 +56,31 @@ for bad in "--count 0 --base $folder/x" "--count 10000000 --base $folder/x" "--c
 done
 err=$(printf 'текст' | "$cli" batch --files --count 2 --base "$folder/gone/x" 2>&1 >/dev/null); code=$?
 check "batch unwritable folder names the file" "1 yes" "$code $([[ $err == *gone/x_1.txt* ]] && echo yes)"
+
+# Waits up to 5 s for a run's temporary file; prints "left" or "none".
+temporaries() {
+  for _ in $(seq 50); do
+    compgen -G "$folder/.slovomol-*" >/dev/null && { echo left; return; }
+    sleep 0.1
+  done
+  echo none
+}
+for signal in TERM HUP; do
+  printf 'один два' | "$cli" batch --count 9999999 --base "$folder/long" --folder "$folder" --options "" \
+    >/dev/null 2>&1 &
+  pid=$!
+  temporaries >/dev/null
+  kill -$signal $pid; wait $pid; code=$?
+  check "SIG$signal stops a run and leaves nothing" "$((128 + $(kill -l $signal))) none" \
+    "$code $(compgen -G "$folder/.slovomol-*" >/dev/null && echo left || echo none)"
+done
+printf 'один два' | "$cli" batch --count 9999999 --base "$folder/long" --folder "$folder" --options "" \
+  >/dev/null 2>&1 &
+pid=$!
+check "a killed run leaves its temporary file" left "$(temporaries)"
+kill -KILL $pid; wait $pid 2>/dev/null
+printf 'один два' | "$cli" batch --count 1 --base "$folder/long" --folder "$folder" --options "" >/dev/null
+check "the next run with its base name removes it" none \
+  "$(compgen -G "$folder/.slovomol-*" >/dev/null && echo left || echo none)"
 
 exit $((failures > 0))

@@ -1,10 +1,13 @@
 // slovomol-collector: reports land in the database, bad requests store
-// nothing, slow clients are cut off, many clients at once lose nothing, and a
-// kill in the middle of the writes loses no report that was answered.
+// nothing, slow clients are cut off, many clients at once lose nothing, one
+// address can't lock the others out, running out of file descriptors does
+// not make it spin, and a kill in the middle of the writes loses no report
+// that was answered.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +18,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "collector_server.h"
@@ -137,7 +142,9 @@ TEST_F(CollectorTest, BadRequestsStoreNothing) {
       {"field twice", post("/4syn.php", "badwords=a+b&badwords=c+d"), 400},
       {"bad escape", post("/4syn.php", "badwords=a+%ZZ"), 400},
       {"cut escape", post("/4syn.php", "badwords=a+%2"), 400},
-      {"blank phrase", post("/4syn.php", "badwords=+%20%0D%0A"), 400},
+      {"blank phrase", post("/4syn.php", "badwords=+%20%0D%0A"), 422},
+      {"one word", post("/4syn.php", "badwords=+%F1%EB%EE%E2%EE%0D%0A"), 422},
+      {"words parted by a tab", post("/4syn.php", "badwords=a%09b"), 422},
       {"too large", post("/4syn.php", "badwords=" + std::string(kBodyLimit, 'a')), 413},
       {"not http", "GARBAGE\r\n\r\n", 400},
       {"bad length", "POST /4syn.php HTTP/1.1\r\nContent-Length: x\r\n\r\n", 400},
@@ -145,6 +152,8 @@ TEST_F(CollectorTest, BadRequestsStoreNothing) {
   };
   for (const Case& c : cases) EXPECT_EQ(StatusOf(RawExchange(Port(), c.request)), c.status) << c.name;
   EXPECT_TRUE(Stored().empty());
+  EXPECT_NE(RawExchange(Port(), post("/4syn.php", "badwords=word")).find("\r\n\r\none word is not a phrase"),
+            std::string::npos);
   const std::string good = post("/4syn.php?from=test", "badwords=a+b");
   EXPECT_EQ(StatusOf(RawExchange(Port(), good)), 200);
   EXPECT_EQ(Stored().size(), 1u);
@@ -191,6 +200,88 @@ TEST_F(CollectorTest, ManyClientsAtOnceLoseNothing) {
   EXPECT_EQ(phrases.size(), std::size_t{kClients * kReportsEach});
 }
 
+// A connection from `from` to the collector on 127.0.0.1, sending nothing.
+tcp::socket IdleConnection(asio::io_context& io, const char* from, std::uint16_t port) {
+  tcp::socket socket(io);
+  socket.open(tcp::v4());
+  socket.bind(tcp::endpoint(asio::ip::make_address(from), 0));
+  socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+  return socket;
+}
+
+// What a connection has been sent so far, without waiting: the bytes, and
+// whether the collector closed it.
+std::pair<std::string, bool> Received(tcp::socket& socket) {
+  socket.non_blocking(true);
+  std::string bytes;
+  std::array<char, 1024> chunk;
+  for (;;) {
+    beast::error_code error;
+    const std::size_t size = socket.read_some(asio::buffer(chunk), error);
+    bytes.append(chunk.data(), size);
+    if (error == asio::error::would_block) return {bytes, false};
+    if (error) return {bytes, true};
+  }
+}
+
+TEST(CollectorLockoutTest, IdleConnectionsFromOneAddressLeaveRoomForOthers) {
+  TempFolder folder;
+  ReportStore store(folder.path() / "reports.sqlite");
+  const CollectorLimits limits;
+  Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), limits);
+  std::thread server([&] { collector.Run(); });
+  const std::uint16_t port = collector.local_endpoint().port();
+
+  asio::io_context io;
+  std::vector<tcp::socket> idle;
+  for (int i = 0; i < 400; ++i) idle.push_back(IdleConnection(io, "127.0.0.2", port));
+  const auto start = Clock::now();
+  ReportClient client(ReportLimits{1s, 1s});
+  const ReportOutcome outcome = client.Send(Endpoint{"127.0.0.1", port, "/4syn.php"}, ReportFormBody("a b"));
+  const auto took = Clock::now() - start;
+  EXPECT_TRUE(outcome.Delivered()) << outcome.failure;
+  EXPECT_LT(took, 1s);
+  EXPECT_EQ(ReportStore(folder.path() / "reports.sqlite").Count(), 1);
+
+  // Those beyond the address's share were answered 503 with Retry-After (or,
+  // past as many refusals at once, closed); the rest wait for their request.
+  std::this_thread::sleep_for(200ms);
+  std::size_t waiting = 0;
+  std::size_t refused = 0;
+  for (tcp::socket& socket : idle) {
+    const auto [bytes, closed] = Received(socket);
+    if (!closed && bytes.empty()) ++waiting;
+    if (bytes.starts_with("HTTP/1.1 503 ") && bytes.find("\r\nRetry-After: ") != std::string::npos) ++refused;
+  }
+  EXPECT_LE(waiting, limits.max_per_address);
+  EXPECT_GT(refused, 0u);
+  collector.Stop();
+  server.join();
+}
+
+TEST(CollectorLockoutTest, BusyCollectorClosesIdleConnectionsSooner) {
+  TempFolder folder;
+  ReportStore store(folder.path() / "reports.sqlite");
+  CollectorLimits limits;
+  limits.busy_connections = 8;
+  limits.busy_idle = 200ms;
+  Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), limits);
+  std::thread server([&] { collector.Run(); });
+  asio::io_context io;
+  std::vector<tcp::socket> idle;
+  for (int i = 0; i < 10; ++i) idle.push_back(IdleConnection(io, "127.0.0.2", collector.local_endpoint().port()));
+  std::size_t closed = 0;
+  for (const auto give_up = Clock::now() + 3s; closed < idle.size() && Clock::now() < give_up;) {
+    std::this_thread::sleep_for(50ms);
+    closed = 0;
+    for (tcp::socket& socket : idle) closed += Received(socket).second ? 1 : 0;
+  }
+  // Well before the request limit of 10 s.
+  EXPECT_EQ(closed, idle.size());
+  collector.Stop();
+  server.join();
+}
+
 // The collector as its own process, so that it can be killed.
 class CollectorProcess {
  public:
@@ -227,6 +318,7 @@ class CollectorProcess {
   }
 
   std::uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = 0;
@@ -246,6 +338,51 @@ std::string IntegrityCheck(const std::filesystem::path& database) {
       &result, nullptr);
   sqlite3_close(db);
   return result;
+}
+
+TEST(ReportStoreTest, ReadOnlyStoreNeitherCreatesNorChanges) {
+  TempFolder folder;
+  const auto database = folder.path() / "reports.sqlite";
+  EXPECT_THROW(ReportStore(database, ReportStore::Access::kReadOnly), StoreError);
+  EXPECT_FALSE(std::filesystem::exists(database));
+  ReportStore(database).Add(Report{"2026-12-15T06:30:00Z", "a b", "127.0.0.1"});
+  ReportStore reader(database, ReportStore::Access::kReadOnly);
+  EXPECT_EQ(reader.Top(0).size(), 1u);
+  EXPECT_THROW(reader.Add(Report{"2026-12-15T06:31:00Z", "c d", "127.0.0.1"}), StoreError);
+  EXPECT_EQ(reader.Count(), 1);
+}
+
+// User and system CPU time of a process so far, from /proc.
+std::chrono::duration<double> CpuTime(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string skip;
+  for (int field = 3; field < 14; ++field) fields >> skip;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+TEST(CollectorProcessTest, OutOfFileDescriptorsItWaitsRatherThanSpins) {
+  TempFolder folder;
+  CollectorProcess collector(folder.path() / "reports.sqlite");
+  // Room for the listener, the database and a few connections.
+  const rlimit few{24, 24};
+  ASSERT_EQ(prlimit(collector.pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  asio::io_context io;
+  std::vector<tcp::socket> connections;
+  for (int i = 0; i < 40; ++i) connections.push_back(IdleConnection(io, "127.0.0.1", collector.port()));
+  std::this_thread::sleep_for(200ms);
+  const auto before = CpuTime(collector.pid());
+  std::this_thread::sleep_for(1s);
+  const auto used = CpuTime(collector.pid()) - before;
+  EXPECT_LT(used.count(), 0.3) << "CPU seconds in one second";
+  connections.clear();
+  ReportClient client(ReportLimits{5s, 5s});
+  const ReportOutcome outcome = client.Send(Endpoint{"127.0.0.1", collector.port(), "/4syn.php"}, "badwords=a+b");
+  EXPECT_TRUE(outcome.Delivered()) << outcome.failure;
 }
 
 TEST(CollectorKillTest, AKillDuringWritesLosesNoAnsweredReport) {

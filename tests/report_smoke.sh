@@ -32,13 +32,18 @@ check "one word is refused" "Не надо посылать всего одно 
 err=$(printf ' \n' | "$cli" report --endpoint "$url" 2>&1 >/dev/null); code=$?
 check "blank phrase is refused" "Сначала выделите бредовую фразу (а лучше предложение)! 1" "$err $code"
 printf 'a b' | "$cli" report --endpoint "https://127.0.0.1:$port/4syn.php" > /dev/null 2>&1
-check "bad URL is a usage error" 1 $?
+check "bad URL is a usage error" 2 $?
+err=$( (printf 'a '; head -c 6000 /dev/zero | tr '\0' 'x' | sed 's/x/я/g') | "$cli" report --endpoint "$url" 2>&1 >/dev/null); code=$?
+check "too long a phrase is refused before sending" "1 yes" "$code $([[ $err == *"too long"* ]] && echo yes)"
 out=$(printf 'a b' | "$cli" report --endpoint "http://127.0.0.1:$port/other.php" 2>/dev/null); code=$?
 check "404 still thanks, exit 3" "Спасибо, бред отправлен куда следует 3" "$out $code"
 
 check "--list" "2	Мама мыла раму
 1	a b\r\nc" "$("$collector" --list --db "$folder/reports.sqlite")"
 check "--list --top 1" "2	Мама мыла раму" "$("$collector" --list --top 1 --db "$folder/reports.sqlite")"
+err=$("$collector" --list --db "$folder/typo.sqlite" 2>&1); code=$?
+check "--list of a missing database fails" "1 no" "$code $([[ -e $folder/typo.sqlite ]] && echo yes || echo no)"
+check "--list names the missing file" yes "$([[ $err == *typo.sqlite* ]] && echo yes)"
 
 kill -TERM "$collector_pid"
 wait "$collector_pid"

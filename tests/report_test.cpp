@@ -183,6 +183,8 @@ TEST_F(CookieJarTest, HoldsABoundedNumber) {
   EXPECT_EQ(SentBack(endpoint_).find("n9="), std::string::npos);
   jar_.Store("big=" + std::string(CookieJar::kMaxPairBytes, 'x'), endpoint_, now_);
   EXPECT_EQ(SentBack(endpoint_).find("big="), std::string::npos);
+  jar_.Store("path=1; Path=/" + std::string(CookieJar::kMaxSetCookieBytes, 'p'), endpoint_, now_);
+  EXPECT_EQ(SentBack(endpoint_).find("path="), std::string::npos);
 }
 
 struct AnswerCase {
@@ -229,6 +231,50 @@ TEST(AnswerReaderTest, ReadsAnswersWhole) {
       EXPECT_EQ(reader.keep_alive(), c.keep_alive) << c.name;
     }
   }
+}
+
+// A hostile endpoint's heads: endless interim answers, or heads that are
+// each short enough but long together, end the answer as failed.
+TEST(AnswerReaderTest, BoundsTheHeadsOfOneAnswer) {
+  const auto cookies = [](int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "Set-Cookie: c=" + std::string(4000, 'x') + "\r\n";
+    return lines;
+  };
+  // About 20 KB each: the fourth goes over the limit.
+  const std::string interim = "HTTP/1.1 100 Continue\r\n" + cookies(5) + "\r\n";
+  const std::string final_answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+  std::string allowed;
+  for (int i = 0; i < AnswerReader::kMaxInterimHeads; ++i) allowed += "HTTP/1.1 100 Continue\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    AnswerReader::State state;
+  };
+  const Case cases[] = {
+      {"a few interim heads", allowed + final_answer, AnswerReader::State::kDone},
+      {"one interim head too many", allowed + "HTTP/1.1 100 Continue\r\n\r\n" + final_answer,
+       AnswerReader::State::kFailed},
+      {"a long final head alone", "HTTP/1.1 200 OK\r\n" + cookies(10) + "Content-Length: 0\r\n\r\n",
+       AnswerReader::State::kDone},
+      {"interim heads too long together", interim + interim + interim + interim + final_answer,
+       AnswerReader::State::kFailed},
+      {"final head over what is left",
+       interim + interim + "HTTP/1.1 200 OK\r\n" + cookies(10) + "Content-Length: 0\r\n\r\n",
+       AnswerReader::State::kFailed},
+  };
+  for (const Case& c : cases) {
+    AnswerReader reader;
+    EXPECT_EQ(reader.Feed(c.bytes), c.state) << c.name;
+    std::size_t cookie_bytes = 0;
+    for (const std::string& cookie : reader.set_cookies()) cookie_bytes += cookie.size();
+    EXPECT_LE(cookie_bytes, AnswerReader::kHeadLimit) << c.name;
+  }
+  AnswerReader endless;
+  std::size_t fed = 0;
+  while (endless.Feed(interim) == AnswerReader::State::kNeedMore && fed < 1024 * 1024) fed += interim.size();
+  EXPECT_EQ(endless.state(), AnswerReader::State::kFailed);
+  EXPECT_LE(fed, std::size_t{AnswerReader::kHeadLimit});
 }
 
 TEST(AnswerReaderTest, KeepsCookiesOfCompleteHeadsOnly) {

@@ -94,6 +94,34 @@ TEST_F(RewriterTest, IntensifierRules) {
   EXPECT_EQ(Marked("дом красивый"), "дом красивый");
 }
 
+TEST_F(RewriterTest, IntensifiersFitTheWordBefore) {
+  Fill(synadj, {"|затем|наименее|"});
+  Fill(adjectives, {"красивый", "удобном", "важном"});
+  Options().adjcheck = true;
+  struct Case {
+    const char* entry;
+    const char* text;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"очень", "наиболее красивый", "наиболее красивый"},       // already graded
+      {"очень", "Самые красивый", "Самые красивый"},
+      {"очень", "такой  красивый", "такой  красивый"},           // blanks only between
+      {"очень", "затем красивый", "|наименее| красивый"},         // the word as rewritten counts
+      {"удивительно", "со красивый", "со красивый"},              // preposition bound to the next sound
+      {"именно", "о важном", "о важном"},
+      {"весьма", "о важном", "о |весьма важном|"},
+      {",на самом деле,", "на удобном", "на удобном"},            // no doubled word
+      {",на самом деле,", "в удобном", "в, |на самом деле, удобном|"},
+      {"очень", "довольно, красивый", "довольно, |очень красивый|"},  // set off by a comma
+      {"очень", "дом красивый", "дом |очень красивый|"},
+  };
+  for (const Case& c : cases) {
+    Fill(intensifiers, {c.entry});
+    EXPECT_EQ(Marked(c.text), c.marked) << c.entry << " + " << c.text;
+  }
+}
+
 TEST_F(RewriterTest, ParentheticalIntensifiersAreSetOffByCommas) {
   Fill(adjectives, {"красивый"});
   Fill(intensifiers, {",по-моему,"});

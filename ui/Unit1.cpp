@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -29,6 +30,7 @@
 #include "rtf_writer.h"
 #include "shingles.h"
 #include "slovomol_settings.h"
+#include "synonym_menu.h"
 #include "source_file.h"
 #include "text_conversion.h"
 #include "text_counts.h"
@@ -236,6 +238,20 @@ void TForm1::WireHandlers() {
   new FileDrop(rich1_, [this](const QString& file) { RunHandler(this, [&] { LoadSource(file); }); });
   new EasterEgg(this, findChild<QLabel*>(QStringLiteral("Label4")), random_, SystemSeedClock());
   connect(rich2_, &QTextEdit::textChanged, this, &TForm1::rich2Change);
+  new SynonymMenu(
+      *rich2_,
+      [this](std::string_view word, std::string_view source, std::string_view line) {
+        return ListCandidates(word, source, line, *dictionary_.LookupView(Current()), *suggestions_);
+      },
+      [this](const std::vector<std::string>& words) {
+        if (dictionary_editor_ == nullptr) return;
+        QStringList lines;
+        for (const std::string& word : words) lines << FromCp1251(word);
+        if (auto* memo = dictionary_editor_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
+          memo->setPlainText(lines.join('\n'));
+        }
+        ShowAndRaise(dictionary_editor_, this);
+      });
   const std::initializer_list<QWidget*> tab_order = {
       rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
       syncountItems_->button(0), syncountItems_->button(1), syncountItems_->button(2), FlatButton5_, adjcheck_, synadj_,
@@ -252,6 +268,7 @@ void TForm1::FormCreate() {
   intensifiers_ = BuildIntensifierList();
   try {
     LoadBuiltinDictionaries(lists_);
+    suggestions_ = ViewOfLines(lists_.suggestions.Lines());
   } catch (const std::exception& error) {
     // The lists not decoded stay empty: rewrites still run, with fewer synonyms.
     splash_->hide();
@@ -273,7 +290,7 @@ RewriteOptions TForm1::Current() const {
 Rewriter TForm1::MakeRewriter() {
   huge_load_->Wait();
   return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
-                  [] { QCoreApplication::processEvents(); }};
+                  [] { QCoreApplication::processEvents(); }, &lists_.context};
 }
 
 void TForm1::FlatButton1Click() {

@@ -117,6 +117,8 @@ class TForm1 : public QWidget, public OptionSource {
   StringList intensifiers_;
   BuiltinDictionaries lists_;
   WorkingDictionary dictionary_;
+  // The broader suggestions that rich2's menu offers, indexed once at start-up.
+  std::shared_ptr<const DictionaryView> suggestions_ = ViewOfLines({});
   RandomGenerator random_;
   // Each keeps its editor's shingles, so that a change of one editor reads only that editor again.
   EditorStatistics* source_statistics_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
+#include "span_sources.h"
 #include "text_conversion.h"
 
 namespace slovomol {
@@ -37,6 +39,8 @@ std::unique_ptr<QTextDocument> Finished(std::unique_ptr<QTextDocument> document)
 }  // namespace
 
 // The cursor's insertText starts a paragraph at CR LF, a lone CR or a lone LF.
+// A changed word takes the bold format with its source added; spans that
+// overlap the one before or leave the text are passed over.
 std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result, const QFont& font) {
   auto document = EmptyDocument(font);
   QTextCharFormat plain;
@@ -47,10 +51,15 @@ std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result
   QTextCursor cursor(document.get());
   cursor.beginEditBlock();
   qsizetype done = 0;
-  for (const ChangeSpan& span : SoundSpans(result.spans, result.text.size())) {
+  for (std::size_t n = 0; n < result.spans.size(); ++n) {
+    const ChangeSpan& span = result.spans[n];
+    if (span.start < done || span.start >= text.size()) continue;
+    const qsizetype end = std::min<qsizetype>(text.size(), qsizetype{span.start} + span.length);
+    if (end <= span.start) continue;
     if (span.start > done) cursor.insertText(text.sliced(done, span.start - done), plain);
-    cursor.insertText(text.sliced(span.start, span.length), bold);
-    done = span.start + span.length;
+    const QString shown = text.sliced(span.start, end - span.start);
+    cursor.insertText(shown, n < result.sources.size() ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
+    done = end;
   }
   if (done < text.size()) cursor.insertText(text.sliced(done), plain);
   cursor.endEditBlock();

@@ -13,7 +13,8 @@ class QTextDocument;
 
 namespace slovomol {
 
-// The text of a rewrite with its changed words in bold, in two prepared formats.
+// The text of a rewrite with its changed words in bold, each carrying its
+// source; built from two prepared formats, plain and bold.
 std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result, const QFont& font);
 
 // Styled text, as loaded from a file; CR LF (or a lone CR or LF) starts a paragraph.

@@ -195,6 +195,20 @@ class BatchWindowTest : public QObject {
     QVERIFY(!Option("adjcheck")->isChecked());
   }
 
+  void aReadOnlySettingsFileIsLeftAsItIs() {
+    Start();
+    Option("adjcheck")->click();
+    test::MessageBoxCatcher catcher;
+    const std::string before = ReadFileBytes(SettingsFile());
+    std::filesystem::permissions(SettingsFile(), std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::replace);
+    Option("adjcheck")->click();
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text,
+             QStringLiteral("Unable to write to ") + QString::fromStdString(SettingsFile().string()) + '.');
+    QCOMPARE(ReadFileBytes(SettingsFile()), before);
+  }
+
   void runInFilesModeThroughTheButton() {
     Start();
     test::MessageBoxCatcher catcher;

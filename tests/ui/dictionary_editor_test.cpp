@@ -167,6 +167,19 @@ class DictionaryEditorTest : public QObject {
     std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all, replace);
   }
 
+  // A user.txt the user made read-only stays as it is, and the error box names it.
+  void aReadOnlyUserFileIsRefused() {
+    WriteUserFile("|a|b|\r\n");
+    std::filesystem::permissions(UserFile(), std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    test::MessageBoxCatcher catcher;
+    Add(QStringLiteral("x\ny"));
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+    QVERIFY(catcher.boxes[0].text.contains(QString::fromStdString(UserFile().string())));
+    QCOMPARE(FileText(), QStringLiteral("|a|b|\r\n"));
+    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("x\ny"));
+  }
+
   void theNextRewriteUsesAGroupAddedNow() {
     test::ScriptedDialogs dialogs;
     TForm1 main_window(Folder(), dialogs);

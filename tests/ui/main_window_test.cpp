@@ -17,6 +17,7 @@
 #include "Unit1.h"
 #include "cp1251_codec.h"
 #include "message_boxes.h"
+#include "string_list.h"
 #include "ui_test_support.h"
 
 using namespace slovomol;
@@ -213,6 +214,32 @@ class MainWindowTest : public QObject {
     dialogs_->open = saved;
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("|||||| пригожий |x| a|b"));
+  }
+
+  // A result file the user made read-only is refused with the error box
+  // naming it; saving through a link replaces the file and keeps the link.
+  void savingRespectsReadOnlyFilesAndFollowsLinks() {
+    Editor("rich1")->SetText(Utf8ToCp1251("новый текст"));
+    ClickRewrite();
+    WriteFile("kept.rtf", "old");
+    const std::filesystem::path kept = Folder() / "kept.rtf";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    dialogs_->save = QString::fromStdString(kept.string());
+    {
+      test::MessageBoxCatcher catcher;
+      QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+      QCOMPARE(catcher.boxes.size(), 1);
+      QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+      QVERIFY2(catcher.boxes[0].text.contains(*dialogs_->save), qPrintable(catcher.boxes[0].text));
+    }
+    QCOMPARE(ReadFileBytes(kept), std::string("old"));
+
+    std::filesystem::create_directory(Folder() / "real");
+    std::filesystem::create_symlink("real/out.rtf", Folder() / "link.rtf");
+    dialogs_->save = QString::fromStdString((Folder() / "link.rtf").string());
+    QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+    QVERIFY(std::filesystem::is_symlink(Folder() / "link.rtf"));
+    QVERIFY(ReadFileBytes(Folder() / "real/out.rtf").starts_with("{\\rtf1"));
   }
 
   void resultEditorTakesOnlySpansInsideTheTextAndApart() {

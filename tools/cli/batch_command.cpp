@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -37,8 +38,11 @@ const char* const kBatchUsage =
     "  --cp1251        read the source as Windows-1251 instead of UTF-8\n"
     "\n"
     "Prints \"Выполнено! Результат в этой папке:\" and the folder on success. Shows\n"
-    "progress on standard error when it is a terminal; Ctrl-C stops the run\n"
-    "(exit status 130), keeping the text files written and writing no XML file.\n"
+    "progress on standard error when it is a terminal. Ctrl-C, SIGTERM and SIGHUP\n"
+    "stop the run after the variant being made (exit status 128 + the signal's\n"
+    "number: 130 for Ctrl-C), keeping the text files written and writing no XML\n"
+    "file. A run removes the temporary files that a killed run with the same\n"
+    "base name left in its folder.\n"
     "Exit status 1, with the message on standard error, for a blank source, a\n"
     "count out of range, a missing base name, a file that can't be written and\n"
     "any other error.\n";
@@ -83,21 +87,28 @@ BatchArgs ParseArgs(const std::vector<std::string>& args) {
   return parsed;
 }
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t interrupted = 0;  // the signal that asked the run to stop
 
-// Ctrl-C ends the run after the variant being made, so no temporary file is left.
+// Ctrl-C, a kill's SIGTERM and a closed terminal's SIGHUP end the run after
+// the variant being made, so no temporary file is left.
 class InterruptStops {
  public:
   InterruptStops() {
     interrupted = 0;
-    previous_ = std::signal(SIGINT, [](int) { interrupted = 1; });
+    struct sigaction stop {};
+    stop.sa_handler = [](int signal) { interrupted = signal; };
+    sigemptyset(&stop.sa_mask);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &stop, &previous_[i]);
   }
-  ~InterruptStops() { std::signal(SIGINT, previous_); }
+  ~InterruptStops() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
+  }
   InterruptStops(const InterruptStops&) = delete;
   InterruptStops& operator=(const InterruptStops&) = delete;
 
  private:
-  void (*previous_)(int);
+  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> previous_{};
 };
 
 class CliHost : public BatchHost {
@@ -147,13 +158,14 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const StringList intensifiers = BuildIntensifierList();
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
-                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
+                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
+                    &lists.context};
   CliHost host(parsed, std::move(source), streams.err, &streams.err == &std::cerr && ::isatty(STDERR_FILENO));
   const InterruptStops interrupt;
   const BatchOutcome outcome = RunBatch(static_cast<int>(*parsed.count), host, rewriter);
   if (outcome.stopped) {
     streams.err << "\nStopped after " << outcome.made << " of " << *parsed.count << " variants\n";
-    return 130;
+    return 128 + interrupted;
   }
   streams.out << "Выполнено! Результат в этой папке:\n" << FolderOf(std::filesystem::absolute(parsed.base)) << "\n";
   return 0;

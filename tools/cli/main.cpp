@@ -9,6 +9,7 @@
 #include "report_command.h"
 #include "rewrite_command.h"
 #include "stats_command.h"
+#include "synonyms_command.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ constexpr const char* kUsage =
     "  rewrite   rewrite a text once (slovomol-cli rewrite --help)\n"
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
     "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
-    "  report    send a nonsense report (slovomol-cli report --help)\n";
+    "  report    send a nonsense report (slovomol-cli report --help)\n"
+    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n";
 
 struct Command {
   const char* name;
   const char* usage;
   std::function<int(const Args&, Streams)> run;
+  int usage_exit = 1;  // the exit code of a wrong command line
 };
 
 const std::vector<Command>& Commands() {
@@ -40,7 +43,13 @@ const std::vector<Command>& Commands() {
        }},
       {"stats", kStatsUsage, RunStats},
       {"batch", kBatchUsage, RunBatchCommand},
-      {"report", kReportUsage, RunReport},
+      {"report", kReportUsage, RunReport, kReportUsageExit},
+      {"synonyms", kSynonymsUsage,
+       [](const Args& args, Streams streams) {
+         slovomol::BuiltinDictionaries lists;
+         slovomol::LoadBuiltinDictionaries(lists);
+         return RunSynonyms(args, streams, lists);
+       }},
   };
   return commands;
 }
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
       return command.run(rest, Streams{std::cin, std::cout, std::cerr});
     } catch (const UsageError& error) {
       std::cerr << error.what() << "\n(see slovomol-cli " << command.name << " --help)\n";
+      return command.usage_exit;
     } catch (const std::exception& error) {
       std::cerr << error.what() << "\n";
     }

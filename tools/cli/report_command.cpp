@@ -16,9 +16,10 @@ const char* const kReportUsage =
     "\n"
     "Sends the phrase in FILE (or standard input), trimmed, as a nonsense report\n"
     "and prints the message the window would show. Exits 0 after a 2xx answer,\n"
-    "1 when the phrase is empty or one word (nothing is sent), 3 when the\n"
-    "exchange failed (the reason goes to standard error). Line breaks inside\n"
-    "the phrase go out as CR LF, as the window sends them.\n"
+    "1 when the phrase is empty, one word or too long (nothing is sent), 2 for\n"
+    "a wrong command line, 3 when the exchange failed (the reason goes to\n"
+    "standard error). Line breaks inside the phrase go out as CR LF, as the\n"
+    "window sends them.\n"
     "\n"
     "  --endpoint URL   http://HOST[:PORT]/PATH to report to; default "
     SLOVOMOL_REPORT_ENDPOINT "\n"
@@ -63,6 +64,10 @@ int RunReport(const std::vector<std::string>& args, Streams streams) {
   };
   if (checked.check == PhraseCheck::kEmpty) return say(streams.err, kNoPhraseMessage), 1;
   if (checked.check == PhraseCheck::kOneWord) return say(streams.err, kOneWordMessage), 1;
+  if (!FitsReportLimit(checked.phrase)) {
+    streams.err << "the phrase is too long to report: its form may be " << kReportBodyLimit << " bytes at most\n";
+    return 1;
+  }
   ReportClient client;
   const ReportOutcome outcome = client.Send(parsed.endpoint, ReportFormBody(checked.phrase));
   say(streams.out, kThanksMessage);

@@ -15,7 +15,8 @@ namespace slovomol::cli {
 
 const char* const kRewriteUsage =
     "usage: slovomol-cli rewrite [--folder DIR] [--mode 0|1|2|-1] [--options LIST]\n"
-    "                            [--seed N] [--marked] [--cp1251] [FILE]\n"
+    "                            [--seed N] [--marked] [--cp1251]\n"
+    "                            [--no-context-check] [FILE]\n"
     "\n"
     "Rewrites the text of FILE (or standard input) once and writes the result to\n"
     "standard output, with no line break added. The source is trimmed first.\n"
@@ -31,6 +32,8 @@ const char* const kRewriteUsage =
     "  --marked        print the token items joined as they are, change marks\n"
     "                  kept and nothing upper-cased, instead of the shown text\n"
     "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
+    "  --no-context-check  let the words of the built-in lines replace a token\n"
+    "                  whatever the sentence around it (for measurements)\n"
     "\n"
     "A NUL byte ends the source text; standard error tells its offset and how\n"
     "many bytes were ignored.\n"
@@ -47,6 +50,7 @@ struct RewriteArgs {
   std::optional<std::uint64_t> seed;
   bool marked = false;
   bool cp1251 = false;
+  bool context_check = true;
   std::string file;
 };
 
@@ -70,6 +74,8 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
       parsed.marked = true;
     } else if (arg == "--cp1251") {
       parsed.cp1251 = true;
+    } else if (arg == "--no-context-check") {
+      parsed.context_check = false;
     } else if (arg.starts_with("--") || !parsed.file.empty()) {
       throw UsageError("unexpected argument '" + arg + "'");
     } else {
@@ -111,7 +117,8 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   const StringList intensifiers = BuildIntensifierList();
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
-                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {}};
+                    parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
+                    parsed.context_check ? &lists.context : nullptr};
   const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
   const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
   streams.out << ToOutside(result, parsed.cp1251);

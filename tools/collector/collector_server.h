@@ -7,9 +7,13 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstddef>
+#include <list>
+#include <memory>
 
+#include "connection_table.h"
 #include "report_store.h"
 
 namespace slovomol::collector {
@@ -18,9 +22,17 @@ struct CollectorLimits {
   // A request must arrive whole within this time, counted from the end of the
   // last answer or the connection; a slow or silent client is cut off then.
   std::chrono::milliseconds request{std::chrono::seconds(10)};
-  // Connections beyond this many are closed at once.
+  // More connections, or more from one client address, are answered 503
+  // and closed, so that one client can't lock the others out.
   std::size_t max_connections = 256;
+  std::size_t max_per_address = 64;
+  // From this many connections on, one that has sent nothing of its next
+  // request for `busy_idle` is closed, to make room sooner.
+  std::size_t busy_connections = 128;
+  std::chrono::milliseconds busy_idle{std::chrono::seconds(1)};
 };
+
+class Session;
 
 class Collector {
  public:
@@ -35,13 +47,21 @@ class Collector {
 
  private:
   void Accept();
+  void OnAccepted(boost::asio::ip::tcp::socket socket);
+  void CloseIdleWhileBusy();
 
   // Sessions refer to these; they end with io_, so io_ is declared after them.
   ReportStore& store_;
   CollectorLimits limits_;
-  std::size_t connections_ = 0;
+  ConnectionTable table_;
+  std::size_t refusing_ = 0;  // 503 answers under way
+  std::list<std::weak_ptr<Session>> sessions_;
   boost::asio::io_context io_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  // Paces accepting after a failure such as running out of file descriptors.
+  boost::asio::steady_timer accept_pause_;
+  boost::asio::steady_timer idle_sweep_;
+  bool sweeping_ = false;
 };
 
 }  // namespace slovomol::collector

@@ -104,7 +104,7 @@ std::string Printable(const std::string& phrase) {
 }
 
 int List(const Options& options) {
-  ReportStore store(options.db);
+  const ReportStore store(options.db, ReportStore::Access::kReadOnly);
   for (const PhraseCount& phrase : store.Top(options.top)) std::cout << phrase.count << '\t' << Printable(phrase.phrase) << '\n';
   return 0;
 }

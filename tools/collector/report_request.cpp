@@ -5,6 +5,16 @@
 #include "toolfunc.h"
 
 namespace slovomol::collector {
+namespace {
+
+Verdict Refused(http::status status, std::string reason = {}) {
+  Verdict verdict;
+  verdict.status = status;
+  verdict.reason = std::move(reason);
+  return verdict;
+}
+
+}  // namespace
 
 std::optional<std::string> DecodeFormValue(std::string_view encoded) {
   std::string value;
@@ -28,15 +38,25 @@ std::optional<std::string> DecodeFormValue(std::string_view encoded) {
 
 Verdict JudgeRequest(const http::request<http::string_body>& request) {
   const std::string_view target(request.target().data(), request.target().size());
-  if (target.substr(0, target.find('?')) != kReportPath) return {http::status::not_found, {}};
-  if (request.method() != http::verb::post) return {http::status::method_not_allowed, {}};
+  if (target.substr(0, target.find('?')) != kReportPath) return Refused(http::status::not_found);
+  if (request.method() != http::verb::post) return Refused(http::status::method_not_allowed);
   const std::string_view body = request.body();
   constexpr std::string_view kField = "badwords=";
-  if (!body.starts_with(kField) || body.find('&') != std::string_view::npos) return {http::status::bad_request, {}};
+  if (!body.starts_with(kField) || body.find('&') != std::string_view::npos) return Refused(http::status::bad_request);
   // The client sends the phrase as Windows-1251 bytes.
   const auto phrase = DecodeFormValue(body.substr(kField.size()));
-  if (!phrase || TrimView(*phrase).empty()) return {http::status::bad_request, {}};
-  return {http::status::ok, Cp1251ToUtf8(*phrase)};
+  if (!phrase) return Refused(http::status::bad_request);
+  switch (CheckPhrase(*phrase).check) {
+    case PhraseCheck::kEmpty:
+      return Refused(http::status::unprocessable_entity, "the phrase is blank");
+    case PhraseCheck::kOneWord:
+      return Refused(http::status::unprocessable_entity, "one word is not a phrase: send the whole sentence");
+    case PhraseCheck::kReady:
+      break;
+  }
+  Verdict accepted;
+  accepted.phrase = Cp1251ToUtf8(*phrase);
+  return accepted;
 }
 
 http::response<http::string_body> AnswerWith(http::status status, unsigned version, bool keep_alive,

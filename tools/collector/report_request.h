@@ -1,5 +1,6 @@
 // What the collector makes of one request, without a socket: exactly
-// POST /4syn.php with the one form field "badwords" is a report to keep.
+// POST /4syn.php with the one form field "badwords", holding a phrase that
+// the report client would send, is a report to keep.
 #pragma once
 
 #include <boost/beast/http/message.hpp>
@@ -8,21 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "report_form.h"
+
 namespace slovomol::collector {
 
 namespace http = boost::beast::http;
 
 inline constexpr std::string_view kReportPath = "/4syn.php";
-// A longer request body is refused with 413; a report is a phrase, not a text.
-inline constexpr std::size_t kBodyLimit = 16 * 1024;
+// A longer request body is refused with 413.
+inline constexpr std::size_t kBodyLimit = kReportBodyLimit;
 
 struct Verdict {
   http::status status = http::status::ok;
   std::string phrase;  // UTF-8; the report to keep when the status is 200
+  std::string reason;  // why a well-formed report was refused (422)
 };
 
 // 404 for another path, 405 for another method on it, 400 for a body that is
-// not exactly one non-blank "badwords" field, else 200 with the phrase.
+// not exactly one "badwords" field, 422 for a phrase that the client refuses
+// to send (blank, or one word), else 200 with the phrase.
 Verdict JudgeRequest(const http::request<http::string_body>& request);
 
 // The value of a form field: "+" is a space, "%" and two hexadecimal digits

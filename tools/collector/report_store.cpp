@@ -32,17 +32,38 @@ std::string Column(sqlite3_stmt* statement, int column) {
   return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
-}  // namespace
-
-ReportStore::ReportStore(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
-    const std::string message = "cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
+sqlite3* Open(const std::string& name, int flags, const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const std::string message = "cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
     throw StoreError(message);
   }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return db;
+}
+
+// "file:" and the path with the characters that a URI gives a meaning escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+ReportStore::ReportStore(const std::filesystem::path& file, Access access) {
+  if (access == Access::kReadOnly) {
+    OpenForReading(file);
+    return;
+  }
+  db_ = Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file);
   try {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=FULL");
     Execute(
@@ -55,6 +76,25 @@ ReportStore::ReportStore(const std::filesystem::path& file) {
     sqlite3_close(db_);
     throw;
   }
+}
+
+// A database in WAL mode is read through its -shm file, which a reader
+// without write access to the folder can't create. When no -wal file is
+// there, no collector has it open, and it is read as unchanging instead.
+void ReportStore::OpenForReading(const std::filesystem::path& file) {
+  const char* const kProbe = "SELECT 1 FROM reports LIMIT 0";
+  db_ = Open(file.string(), SQLITE_OPEN_READONLY, file);
+  if (sqlite3_exec(db_, kProbe, nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  const bool unchanging = (sqlite3_errcode(db_) & 0xFF) == SQLITE_READONLY &&
+                          !std::filesystem::exists(file.string() + "-wal");
+  if (unchanging) {
+    sqlite3_close(db_);
+    db_ = Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file);
+    if (sqlite3_exec(db_, kProbe, nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  }
+  const std::string message = "cannot read " + file.string() + ": " + sqlite3_errmsg(db_);
+  sqlite3_close(db_);
+  throw StoreError(message);
 }
 
 ReportStore::~ReportStore() { sqlite3_close(db_); }

@@ -34,13 +34,17 @@ struct PhraseCount {
 
 class ReportStore {
  public:
-  // Opens or creates the database; raises StoreError when it can't.
-  explicit ReportStore(const std::filesystem::path& file);
+  enum class Access { kReadWrite, kReadOnly };
+
+  // Opens the database, creating it when it may write; raises StoreError
+  // when it can't. A read-only store never changes the file, so that a
+  // user who may only read it can list it, and a missing file is an error.
+  explicit ReportStore(const std::filesystem::path& file, Access access = Access::kReadWrite);
   ~ReportStore();
   ReportStore(const ReportStore&) = delete;
   ReportStore& operator=(const ReportStore&) = delete;
 
-  // Raises StoreError when the report could not be committed.
+  // Raises StoreError when the report could not be committed (always, when read-only).
   void Add(const Report& report);
 
   std::int64_t Count() const;
@@ -49,6 +53,7 @@ class ReportStore {
   std::vector<PhraseCount> Top(std::int64_t top) const;
 
  private:
+  void OpenForReading(const std::filesystem::path& file);
   void Execute(const char* sql) const;
 
   sqlite3* db_ = nullptr;

@@ -3,14 +3,19 @@
 // reviewed pairs and adjectives under review/, the az morphology and
 // hunspell-ru, and writes them as Windows-1251 text into the resources folder.
 // Same inputs, same output.
-// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a]
+// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--adj-forms=short]
 // --negligible: the share of use below which a reading is ignored by the
 // reading cover (1 turns the cover off); --verdicts: which review verdicts are
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
 // the review buys, never the shipped setting); --context=R: a pair reviewed in
 // context is written when at least the share R of its sentences read naturally
 // and none broke, whatever its verdict unless a judged fresh sample set it (a
-// measure of stricter and looser settings; the shipped verdicts take 7 of 8).
+// measure of stricter and looser settings; the shipped verdicts take 7 of 8);
+// --checked=R: a pair reviewed in context is also written when, of the
+// sentences that the rewriter's context check lets through
+// (review/context/checked.tsv, written by context_rules.js), at least five are
+// left, none broken, and at least the share R natural (0 turns this off); a
+// judged fresh sample's verdict still holds.
 'use strict';
 
 const fs = require('fs');
@@ -28,10 +33,28 @@ const option = (name, fallback) => (args.find((a) => a.startsWith(`--${name}=`))
 const NEGLIGIBLE = Number(option('negligible', 0.2));
 const VERDICTS = option('verdicts', 'a');
 const CONTEXT = option('context', '');
+const CHECKED_SHARE = Number(option('checked', 0.75));
+const CHECKED_LEFT = 5;
+
+// The pairs that pass on the sentences that the context check lets through.
+function passingWithCheck() {
+  const file = path.join(__dirname, 'review', 'context', 'checked.tsv');
+  const passing = new Set();
+  if (!CHECKED_SHARE || !fs.existsSync(file)) return passing;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
+    const [id, , a, b, c] = line.split('\t');
+    const left = Number(a) + Number(b) + Number(c);
+    if (id && left >= CHECKED_LEFT && Number(c) === 0 && Number(a) >= CHECKED_SHARE * left) passing.add(plainPairId(...id.split('|')));
+  }
+  return passing;
+}
+const PASSING_WITH_CHECK = passingWithCheck();
 
 // Whether a reviewed pair is written: by its verdict, or with --context by the
 // natural share of the sentences it was judged in.
 function written(pair) {
+  const byFreshSample = (pair.note || '').startsWith('fresh sample');
+  if (!byFreshSample && PASSING_WITH_CHECK.has(plainPairId(pair.a, pair.b))) return true;
   const judged = /context (\d+)\/(\d+) natural(, \d+ broken)?/.exec(pair.note || '');
   if (!CONTEXT || !judged || pair.note.startsWith('fresh sample')) return VERDICTS.includes(pair.verdict);
   return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
@@ -57,7 +80,14 @@ function groups(safe) {
   return found.map((g) => g.sort());
 }
 
-// Full forms of the reviewed adjectives that read only as that adjective.
+// Forms of the reviewed adjectives that read only as that adjective: short
+// forms (ADJS), which stand as predicates ("это, надо признаться, важно"),
+// where every entry of the intensifier list stays grammatical; with
+// --adj-forms=full the attributive full forms instead, inside a noun phrase,
+// where the parenthetical entries break it ("изменить, надо признаться,
+// важный файл"); both takes the two.
+const ADJ_FORMS = option('adj-forms', 'short');
+const ADJ_TAGS = { short: ['ADJS'], full: ['ADJF'], both: ['ADJF', 'ADJS'] }[ADJ_FORMS];
 function intensifiable(stats) {
   const file = path.join(__dirname, 'review', 'adjectives.tsv');
   const forms = new Set();
@@ -67,9 +97,11 @@ function intensifiable(stats) {
     const lemma = lemmaAs(lemmaWord, 'adjective');
     if (!lemma) { stats.adjectiveMissing.push(lemmaWord); continue; }
     for (const form of morph.formsOf(lemma)) {
-      if (form.tag.POS !== 'ADJF') continue;
+      if (!ADJ_TAGS.includes(form.tag.POS)) continue;
       for (const spelling of new Set([form.word, plain(form.word)])) {
-        const own = morph.readings(spelling).filter((r) => r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos));
+        // The neuter short form is also the adverb and the predicative of the same word (важно).
+        const own = morph.readings(spelling).filter((r) => (r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos)) ||
+          (form.tag.POS === 'ADJS' && ['ADVB', 'PRED'].includes(r.pos)));
         const ownShare = own.reduce((sum, r) => sum + r.share, 0);
         if (ownShare >= 1 - NEGLIGIBLE) forms.add(spelling);
       }

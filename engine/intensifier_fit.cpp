@@ -1,0 +1,68 @@
+#include "intensifier_fit.h"
+
+#include <span>
+#include <string>
+#include <unordered_set>
+
+#include "cp1251.h"
+#include "cp1251_codec.h"
+
+namespace slovomol {
+namespace {
+
+// Words that grade or single out the adjective after them, in every form the
+// rewriter meets before an adjective.
+constexpr const char* kDegreeWords[] = {
+    "самый", "самая", "самое", "самые", "самого", "самой", "самому", "самым", "самом", "самую", "самых",
+    "самыми", "такой", "такая", "такое", "такие", "такого", "такому", "таким", "таком", "такую", "таких",
+    "такими", "какой", "какая", "какое", "какие", "какого", "какому", "каким", "каком", "какую", "каких",
+    "какими", "наиболее", "наименее", "более", "менее", "довольно", "слишком", "настолько", "насколько",
+    "достаточно", "так", "как", "столь", "сколь", "крайне", "совсем", "совершенно", "вполне", "весьма",
+    "очень", "чрезвычайно", "чересчур", "необычайно", "особенно", "исключительно", "предельно",
+    "максимально", "сравнительно", "относительно", "почти", "гораздо", "намного", "значительно", "куда", "абсолютно", "невероятно", "безумно", "ужасно", "страшно",
+    "не", "ни",
+};
+
+// Prepositions whose spelling follows the sound of the next word.
+constexpr const char* kSoundBoundPrepositions[] = {
+    "со", "во", "об", "обо", "ко", "изо", "подо", "надо", "передо", "ото", "безо",
+};
+
+bool IsVowel(char c) {
+  static const std::string vowels = Utf8ToCp1251("аеёиоуыэюяaeiouy");
+  return vowels.find(ToLowerChar(c)) != std::string::npos;
+}
+
+std::unordered_set<std::string> Converted(std::span<const char* const> words) {
+  std::unordered_set<std::string> set;
+  for (const char* word : words) set.insert(Utf8ToCp1251(word));
+  return set;
+}
+
+bool ClosesThePhrase(std::string_view word) {
+  static const auto degree = Converted(kDegreeWords);
+  static const auto prepositions = Converted(kSoundBoundPrepositions);
+  const std::string key(word);
+  return degree.contains(key) || prepositions.contains(key);
+}
+
+std::string_view FirstWord(std::string_view entry) {
+  const std::size_t start = entry.find_first_not_of(',');
+  if (start == std::string_view::npos) return {};
+  entry.remove_prefix(start);
+  return entry.substr(0, entry.find_first_of(" ,"));
+}
+
+}  // namespace
+
+bool IntensifierFits(std::string_view previous_word, std::string_view entry) {
+  if (previous_word.empty()) return true;
+  if (ClosesThePhrase(previous_word)) return false;
+  const std::string first = LowerCase(FirstWord(entry));
+  if (first == previous_word) return false;
+  // "о" becomes "об" before a vowel.
+  const bool parenthetical = !entry.empty() && entry[0] == ',';
+  return !(previous_word == Utf8ToCp1251("о") && !parenthetical && !first.empty() && IsVowel(first[0]));
+}
+
+}  // namespace slovomol

@@ -1,0 +1,17 @@
+// Whether an intensifier reads as Russian right after the word before it.
+#pragma once
+
+#include <string_view>
+
+namespace slovomol {
+
+// previous_word: the lower-cased word that the intensifier would follow
+// directly (only blanks between), empty when none does; entry: the entry of
+// the intensifier list, possibly with its enclosing commas.
+// False after a degree word or a determiner that already grades the adjective
+// ("наиболее очень сложных"), after a preposition whose form depends on the
+// next word ("со удивительно спокойным", "о именно важном"), and where the
+// entry would repeat the previous word ("на на самом деле").
+bool IntensifierFits(std::string_view previous_word, std::string_view entry);
+
+}  // namespace slovomol

@@ -1,0 +1,105 @@
+// The context check of the built-in lines: one case per neighbour rule and per
+// kind of exception, and the user and huge dictionaries left untouched by it.
+#include <gtest/gtest.h>
+
+#include "context_check.h"
+#include "rewriter_fixture.h"
+
+namespace slovomol {
+namespace {
+
+using test::U;
+using test::W;
+
+ContextCheck CheckOf(std::initializer_list<const char*> lines) {
+  StringList list;
+  for (const char* line : lines) list.Add(W(line));
+  return ContextCheck(list);
+}
+
+// Whether the word at the first occurrence of token in text may become replacement.
+bool Allows(const ContextCheck& check, const char* text, const char* token, const char* replacement) {
+  const std::string source = W(text);
+  const std::string word = W(token);
+  const std::size_t at = source.find(word);
+  EXPECT_NE(at, std::string::npos) << token;
+  return check.Allows(source, std::string_view(source).substr(at, word.size()), W(replacement));
+}
+
+TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
+  const ContextCheck check = CheckOf({
+      "*\tsame-stem", "*\tcapital", "*\tcapital-before", "*\tcapital-after",
+      "слишком\tprev\tне", "похожий\tnext\tна", "вновь\tnext-class\tparticiple",
+      "гораздо\tonly-before\tcomparative", "ошибочное\tbogus\tline", "строка без табуляций",
+  });
+  struct Case {
+    const char* text;
+    const char* token;
+    const char* replacement;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"снова и снова пришёл", "снова", "вновь", false},          // same stem in the sentence
+      {"Снова пришёл. И снова ушёл", "Снова", "Вновь", true},     // ... but in another sentence
+      {"большие окна и большое окно", "большие", "крупные", false},
+      {"выберите Выключать в меню", "Выключать", "Отключать", false},  // capital mid-sentence
+      {"Выключать можно всегда", "Выключать", "Отключать", true},     // sentence start
+      {"Ответ: «Большой» дом", "Большой", "Огромный", true},
+      {"меню Файл открыто сразу", "открыто", "раскрыто", false},   // capital before
+      {"Файл открыто сразу", "открыто", "раскрыто", true},
+      {"нажмите большой Старт", "большой", "огромный", false},     // capital after
+      {"это не слишком сложно", "слишком", "чересчур", false},     // word before
+      {"это не, слишком сложно", "слишком", "чересчур", true},
+      {"это слишком сложно", "слишком", "чересчур", true},
+      {"он похожий на отца", "похожий", "схожий", false},          // word after
+      {"Похожий на отца", "Похожий", "Схожий", false},
+      {"похожий, на отца", "похожий", "схожий", true},
+      {"снова созданный файл", "снова", "вновь", false},           // the replacement's own exception
+      {"снова открыл файл", "снова", "вновь", true},
+      {"гораздо больше места", "гораздо", "значительно", true},    // only before a comparative
+      {"гораздо сложнее", "гораздо", "значительно", true},
+      {"гораздо места", "гораздо", "значительно", false},
+      {"это гораздо", "гораздо", "значительно", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
+}
+
+TEST(ContextCheck, NoRulesAllowEverything) {
+  const ContextCheck check;
+  EXPECT_TRUE(check.Empty());
+  EXPECT_TRUE(Allows(check, "снова и снова", "снова", "вновь"));
+  const std::string text = W("дом");
+  EXPECT_TRUE(CheckOf({"*\tcapital"}).Allows(text, "Дом", "здание"));  // a token outside the text
+}
+
+class ContextCheckInRewrites : public test::RewriterFixture {
+ protected:
+  std::string MarkedWithCheck(std::string_view text) {
+    FixedOptions source(Options());
+    Rewriter rewriter{source, dictionary, adjectives, intensifiers, random, CountingSeedClock(seed++), pump, &check};
+    return U(JoinMarkedItems(SynonymizeText(W(text), kDelimiters, rewriter)));
+  }
+
+  ContextCheck check = CheckOf({"*\tcapital", "дом\tprev\tэтот"});
+};
+
+TEST_F(ContextCheckInRewrites, OnlyBuiltinLinesAreChecked) {
+  Fill(synadj, {"|дом|здание|"});
+  EXPECT_EQ(MarkedWithCheck("видим Дом"), "видим Дом");
+  EXPECT_EQ(MarkedWithCheck("этот дом"), "этот дом");
+  EXPECT_EQ(MarkedWithCheck("видим дом"), "видим |здание|");
+
+  folder.Write(kUserDictionaryFile, W("|дом|хата|\n"));
+  Options().synuser = true;
+  EXPECT_EQ(MarkedWithCheck("видим Дом"), "видим |Хата|");
+  EXPECT_EQ(MarkedWithCheck("этот дом"), "этот |хата|");
+
+  folder.Write(kHugeDictionaryFile, W("|дом|кров|\n"));
+  Options().mode = kHugeDictionary;
+  ASSERT_TRUE(dictionary.ChangeMode(kHugeDictionary));
+  EXPECT_EQ(MarkedWithCheck("видим Дом"), "видим |Кров|");
+  EXPECT_EQ(MarkedWithCheck("этот дом"), "этот |кров|");
+}
+
+}  // namespace
+}  // namespace slovomol

@@ -1,0 +1,232 @@
+// rich2's context menu: putting a source back, picking another synonym, the
+// bold and the counts after each, undo, saving, and spans the user typed into.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <fstream>
+
+#include "RichEditEx.h"
+#include "Unit1.h"
+#include "cp1251_codec.h"
+#include "synonym_menu.h"
+#include "ui_test_support.h"
+
+using namespace slovomol;
+
+class SynonymMenuTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<test::ScriptedDialogs> dialogs_;
+  std::unique_ptr<TForm1> form_;
+
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+
+  TRichEditEx* Result() { return Find<TRichEditEx>("rich2"); }
+  QString ResultText() { return QString::fromStdString(Cp1251ToUtf8(Result()->Text())); }
+
+  void WriteUserDictionary(const std::string& utf8) {
+    std::ofstream(std::filesystem::path(folder_->path().toStdString()) / "user.txt", std::ios::binary)
+        << Utf8ToCp1251(utf8);
+  }
+
+  // Rewrites with the user dictionary alone.
+  void Rewrite(const char* source) {
+    for (const char* name : {"adjcheck", "synadj", "syngverb"}) Find<QCheckBox>(name)->setChecked(false);
+    Find<QCheckBox>("synuser")->setChecked(true);
+    Find<TRichEditEx>("rich1")->SetText(Utf8ToCp1251(source));
+    QTest::mouseClick(Find<QPushButton>("FlatButton1"), Qt::LeftButton);
+  }
+
+  QString BoldText() {
+    QString bold;
+    for (QTextBlock block = Result()->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().fontWeight() >= QFont::Bold) bold += it.fragment().text() + '|';
+      }
+    }
+    return bold;
+  }
+
+  std::unique_ptr<QMenu> MenuAt(const QString& word) {
+    const int position = Result()->toPlainText().indexOf(word);
+    if (position < 0) qFatal("no such word in the result");
+    return Result()->findChild<SynonymMenu*>()->MenuAt(position + 1);
+  }
+
+  // The captions of the menu's actions, the separators as "-", the section as its title.
+  static QStringList Captions(const QMenu& menu) {
+    QStringList captions;
+    for (const QAction* action : menu.actions()) {
+      captions << (action->isSeparator() && action->text().isEmpty() ? QStringLiteral("-")
+                                                                       : action->text().section('\t', 0, 0));
+    }
+    return captions;
+  }
+
+  // Triggers the action with this caption; false, with the captions there are, when there is none.
+  static bool Choose(QMenu& menu, const QString& caption) {
+    for (QAction* action : menu.actions()) {
+      if (action->text() != caption) continue;
+      action->trigger();
+      return true;
+    }
+    qWarning() << "no" << caption << "among" << Captions(menu);
+    return false;
+  }
+
+  static QStringList EditorActions() {
+    return {QStringLiteral("Отменить"), QStringLiteral("-"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+            QStringLiteral("Вставить"), QStringLiteral("-"), QStringLiteral("Выделить всё")};
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    dialogs_ = std::make_unique<test::ScriptedDialogs>();
+    form_ = std::make_unique<TForm1>(folder_->path().toStdString(), *dialogs_);
+    form_->FormCreate();
+    form_->show();
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void changedWordOffersItsSourceAndTheRestOfItsLine() {
+    WriteUserDictionary("|дом|здание|\r\n|здание|строение|\r\n");
+    Rewrite("мой дом, стол");
+    QCOMPARE(ResultText(), QStringLiteral("Мой здание, стол"));
+    const auto menu = MenuAt(QStringLiteral("здание"));
+    QCOMPARE(Captions(*menu), QStringList({QStringLiteral("Вернуть «дом»"), QStringLiteral("-"),
+                                           QStringLiteral("строение"), QStringLiteral("-"),
+                                           QStringLiteral("Добавить в свои синонимы…"), QStringLiteral("-")}) +
+                                  EditorActions());
+    QVERIFY(!menu->actions().back()->text().isEmpty());
+  }
+
+  void wordsWithoutCandidatesShowOnlyTheEditorsActions() {
+    WriteUserDictionary("|дом|здание|\r\n");
+    Rewrite("мой дом, стол");
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("стол"))), EditorActions());
+    QCOMPARE(Captions(*MenuAt(QStringLiteral(", "))), EditorActions());
+  }
+
+  void choosingRestoringAndUndoKeepTextBoldAndCountsInStep() {
+    WriteUserDictionary("|дом|здание|строение|\r\n");
+    Rewrite("Дом, мой дом");
+    const QString first = ResultText();
+    QCOMPARE(BoldText().count('|'), 2);
+    const QString counts = Find<QLabel>("ltrr")->text();
+
+    const bool was_building = first.startsWith(QStringLiteral("Здание"));
+    const QString other = was_building ? QStringLiteral("Строение") : QStringLiteral("Здание");
+    QVERIFY(Choose(*MenuAt(first.left(4)), other));  // cased as the capital step cases a replacement
+    QVERIFY(ResultText().startsWith(other + QStringLiteral(", мой ")));
+    QVERIFY(BoldText().startsWith(other + '|'));
+    QVERIFY(Find<QLabel>("ltrr")->text() != counts);
+
+    QVERIFY(Choose(*MenuAt(other), QStringLiteral("Вернуть «Дом»")));
+    QVERIFY(ResultText().startsWith(QStringLiteral("Дом, мой ")));
+    QCOMPARE(BoldText().count('|'), 1);
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("Дом"))).first(), QStringLiteral("Здание"));  // no source any more
+
+    QTest::keyClick(Result(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ResultText().startsWith(other + QStringLiteral(", мой ")));
+    QVERIFY(BoldText().startsWith(other + '|'));
+    QCOMPARE(Captions(*MenuAt(other)).first(), QStringLiteral("Вернуть «Дом»"));
+    QTest::keyClick(Result(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ResultText(), first);
+    QCOMPARE(Find<QLabel>("ltrr")->text(), counts);
+  }
+
+  void anUnchangedWordBecomesAChangedOne() {
+    WriteUserDictionary("|дом|здание|\r\n");
+    Find<TRichEditEx>("rich1")->SetText(Utf8ToCp1251("дом стоит"));
+    Find<QCheckBox>("synadj")->setChecked(false);
+    QTest::mouseClick(Find<QPushButton>("FlatButton1"), Qt::LeftButton);
+    QCOMPARE(ResultText(), QStringLiteral("Дом стоит"));
+    Find<QCheckBox>("synuser")->setChecked(true);
+    const auto menu = MenuAt(QStringLiteral("Дом"));
+    QCOMPARE(Captions(*menu).first(), QStringLiteral("Здание"));
+    QVERIFY(Choose(*menu, QStringLiteral("Здание")));
+    QCOMPARE(ResultText(), QStringLiteral("Здание стоит"));
+    QCOMPARE(BoldText(), QStringLiteral("Здание|"));
+    QVERIFY(Choose(*MenuAt(QStringLiteral("Здание")), QStringLiteral("Вернуть «Дом»")));
+    QCOMPARE(ResultText(), QStringLiteral("Дом стоит"));
+    QCOMPARE(BoldText(), QString());
+  }
+
+  void savedResultKeepsTheChoicesAndTheirBold() {
+    WriteUserDictionary("|дом|здание|\r\n|сад|парк|\r\n");
+    Rewrite("дом и сад");
+    QCOMPARE(ResultText(), QStringLiteral("Здание и парк"));
+    QVERIFY(Choose(*MenuAt(QStringLiteral("парк")), QStringLiteral("Вернуть «сад»")));
+    const QString saved = folder_->filePath(QStringLiteral("out.rtf"));
+    dialogs_->save = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+    dialogs_->open = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    auto* source = Find<TRichEditEx>("rich1");
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(source->Text())), QStringLiteral("Здание и сад"));
+    QVERIFY(source->Content().size() == 2 && source->Content()[0].style.bold && !source->Content()[1].style.bold);
+  }
+
+  void aSpanTypedIntoLosesItsSourceAndEditsElsewhereKeepIt() {
+    WriteUserDictionary("|дом|здание|\r\n|сад|парк|\r\n");
+    Rewrite("дом и сад");
+    QTextCursor cursor(Result()->document());
+    cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral(" и ")) + 2);
+    cursor.insertText(QStringLiteral(" вот"));
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("Здание"))).first(), QStringLiteral("Вернуть «дом»"));
+    cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral("парк")) + 2);
+    cursor.insertText(QStringLiteral("о"));
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("паорк"))), EditorActions());
+  }
+
+  void mouseMenuKeyAndShiftF10OpenTheMenu() {
+    WriteUserDictionary("|дом|здание|\r\n");
+    Rewrite("дом");
+    auto open_menu = [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return QString();
+      const QString first = menu->actions().first()->text();
+      menu->close();
+      return first;
+    };
+    const QPoint on_word = Result()->cursorRect(QTextCursor(Result()->document())).center() + QPoint(4, 0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, on_word, Result()->viewport()->mapToGlobal(on_word));
+    QApplication::sendEvent(Result()->viewport(), &click);
+    QCOMPARE(open_menu(), QStringLiteral("Вернуть «дом»"));
+    Result()->setFocus();
+    QTest::keyClick(Result(), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(open_menu(), QStringLiteral("Вернуть «дом»"));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(Result(), &key);
+    QCOMPARE(open_menu(), QStringLiteral("Вернуть «дом»"));
+  }
+
+  void addingToTheUserDictionaryFillsTheEditor() {
+    WriteUserDictionary("|дом|здание|\r\n");
+    QWidget batch, editor;
+    auto* memo = new QPlainTextEdit(&editor);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    form_->AttachWindows(&batch, &editor);
+    Rewrite("Дом");
+    QVERIFY(Choose(*MenuAt(QStringLiteral("Здание")), QStringLiteral("Добавить в свои синонимы…")));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(memo->toPlainText(), QStringLiteral("дом\nздание"));
+  }
+};
+
+QTEST_MAIN(SynonymMenuTest)
+#include "synonym_menu_test.moc"
