@@ -207,13 +207,22 @@ bool WorkingDictionary::ChangeMode(int mode) {
   if (mode != kHugeDictionary) return true;
   const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
   if (!file) return false;
-  const std::string bytes = ReadFileBytes(*file);
-  std::vector<std::string_view> lines = DictionaryLines(bytes);
-  SortByLength(lines, true);
-  current_ = std::make_shared<const DictionaryView>(
-      std::vector<std::shared_ptr<const DictionarySegment>>{
-          std::make_shared<const DictionarySegment>(std::move(lines))});
+  current_ = LoadHugeDictionary(*file);
   return true;
+}
+
+void WorkingDictionary::UseHugeDictionary(std::shared_ptr<const DictionaryView> view) { current_ = std::move(view); }
+
+std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file) {
+  std::shared_ptr<const DictionarySegment> segment;
+  {
+    // The file's bytes go as soon as the segment holds its own copy of the lines.
+    const std::string bytes = ReadFileBytes(file);
+    std::vector<std::string_view> lines = DictionaryLines(bytes);
+    SortByLength(lines, true);
+    segment = std::make_shared<const DictionarySegment>(std::move(lines));
+  }
+  return std::make_shared<const DictionaryView>(std::vector<std::shared_ptr<const DictionarySegment>>{segment});
 }
 
 }  // namespace slovomol

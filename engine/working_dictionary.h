@@ -72,6 +72,11 @@ class DictionaryView {
   std::vector<std::shared_ptr<const DictionarySegment>> segments_;
 };
 
+// bigfuckdic.txt read and indexed, longest line first. Touches nothing shared,
+// so a window may run it on a worker thread. Raises FileOpenError when the
+// file can't be read.
+std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file);
+
 // The lines of one list as they stand, in their order.
 std::shared_ptr<const DictionaryView> ViewOfLines(const std::vector<std::string>& lines);
 
@@ -116,6 +121,8 @@ class WorkingDictionary {
   // the first bigfuckdic.txt found, longest line first; returns false when there is none.
   // Raises FileOpenError when it exists but can't be read (left empty then).
   bool ChangeMode(int mode);
+  // The huge-dictionary mode with a dictionary loaded by LoadHugeDictionary.
+  void UseHugeDictionary(std::shared_ptr<const DictionaryView> view);
 
   const DictionaryView& Current() const { return *current_; }
   const ProgramFiles& Files() const { return files_; }

@@ -14,7 +14,6 @@
 #include "rewrite_options.h"
 #include "program_files.h"
 #include "rewriter.h"
-#include "shingles.h"
 #include "working_dictionary.h"
 
 class QButtonGroup;
@@ -25,6 +24,8 @@ class QPushButton;
 
 namespace slovomol {
 
+class EditorStatistics;
+class HugeDictionaryLoad;
 class NonsenseReport;
 class TForm2;
 class TRichEditEx;
@@ -44,7 +45,8 @@ class TForm1 : public QWidget, public OptionSource {
   void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
 
   RewriteOptions Current() const override;
-  // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
+  // A rewriter with the main window's options, dictionary, lists and generator,
+  // for the batch run; waits for a huge dictionary still loading.
   Rewriter MakeRewriter();
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
@@ -76,11 +78,10 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
+  void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
-  // The counts of one editor's text and the similarity of both.
-  void RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles);
   void RefreshSimilarity();
 
   ProgramFiles files_;
@@ -112,6 +113,7 @@ class TForm1 : public QWidget, public OptionSource {
   QCheckBox* synuser_ = nullptr;
   std::unique_ptr<TForm2> splash_;
   std::unique_ptr<NonsenseReport> report_;
+  HugeDictionaryLoad* huge_load_ = nullptr;
 
   StringList intensifiers_;
   BuiltinDictionaries lists_;
@@ -119,10 +121,9 @@ class TForm1 : public QWidget, public OptionSource {
   // The broader suggestions that rich2's menu offers, indexed once at start-up.
   std::shared_ptr<const DictionaryView> suggestions_ = ViewOfLines({});
   RandomGenerator random_;
-  // The shingles of each text as last read, so that a change of one editor
-  // reads only that editor again.
-  ShingleSet source_shingles_;
-  ShingleSet result_shingles_;
+  // Each keeps its editor's shingles, so that a change of one editor reads only that editor again.
+  EditorStatistics* source_statistics_ = nullptr;
+  EditorStatistics* result_statistics_ = nullptr;
   bool rewriting_ = false;
   // Thrown out of a rewrite's message-loop pause once the window has closed,
   // so that the rewrite stops instead of running on behind it.

@@ -7,6 +7,7 @@
 // program folder must outlive it.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <filesystem>
 
@@ -56,6 +57,7 @@ class TForm3 : public QWidget {
   void BuildControls();
   void WireHandlers();
   void SaveSettingsHandler();
+  void GcopiesTextChanged();
   void Run();
   void SetRunning(bool running);
   std::filesystem::path SettingsPath() const;
@@ -67,6 +69,7 @@ class TForm3 : public QWidget {
   bool stop_requested_ = false;
 
   QSpinBox* gcopies_ = nullptr;
+  QString gcopies_stored_;  // the text of gcopies last stored
   QCheckBox* diff_ = nullptr;
   QSpinBox* diffspin_ = nullptr;
   QRadioButton* gfiles_ = nullptr;

@@ -3,8 +3,9 @@
 // became of the request.
 //
 // Threads: Run is called on the UI thread. The exchange runs on a worker
-// thread while the window keeps repainting; the button stays disabled until
-// the thanks, so a second report cannot start meanwhile. The button must
+// thread while the windows keep repainting but take no input and do not
+// close; the button stays disabled until the thanks, so a second report
+// cannot start meanwhile. The button must
 // outlive this object.
 #pragma once
 

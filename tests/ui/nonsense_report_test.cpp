@@ -201,6 +201,29 @@ class NonsenseReportTest : public QObject {
     QCOMPARE(server.Requests().size(), std::size_t{1});
     QCOMPARE(Texts(catcher.boxes), QStringList{kThanks});
   }
+
+  // Within the 15 s bound the window neither starts a rewrite nor closes.
+  void windowTakesNoClickOrCloseWhileReporting() {
+    LoopbackServer server({{kOk, false, false, 400ms}});
+    QWidget window;
+    QPushButton rewrite(&window);
+    window.show();
+    NonsenseReport report(nullptr, *ParseEndpoint(server.Url()));
+    int clicks = 0;
+    QObject::connect(&rewrite, &QPushButton::clicked, [&] { ++clicks; });
+    QTimer::singleShot(100, &window, [&] {
+      QTest::mouseClick(&rewrite, Qt::LeftButton);
+      QTest::keyClick(&rewrite, Qt::Key_Space);
+      window.close();
+    });
+    test::MessageBoxCatcher catcher;
+    report.Run(&window, "a report");
+    QCOMPARE(clicks, 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(Texts(catcher.boxes), QStringList{kThanks});
+    QTest::mouseClick(&rewrite, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+  }
 };
 
 QTEST_MAIN(NonsenseReportTest)
