@@ -4,6 +4,8 @@
 // a word in 40 is found).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "builtin_dictionaries.h"
 #include "cp1251_codec.h"
 #include "intensifiers.h"
@@ -19,7 +21,7 @@ constexpr std::size_t kWordsPerSentence = 14;
 struct BuiltinSetup {
   BuiltinDictionaries lists;
   StringList intensifiers = BuildIntensifierList();
-  WorkingDictionary dictionary{lists.synadj, lists.syngverbs, "."};
+  WorkingDictionary dictionary{lists.synadj, lists.syngverbs, std::filesystem::path(".")};
   std::string text;
 
   BuiltinSetup() {
