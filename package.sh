@@ -26,5 +26,6 @@ fi
   DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -b -us -uc
 )
 rm -f dist/*.deb
-cp build-deb/*.deb dist/
+# The debug-symbol packages stay in build-deb/.
+cp build-deb/slovomol_*.deb build-deb/slovomol-collector_*.deb build-deb/slovomol-huge-dictionary_*.deb dist/
 ls -l dist/*.deb

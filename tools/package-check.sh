@@ -5,13 +5,13 @@
 # per-user dictionary and the system huge dictionary), the collector on a
 # loopback port with a report sent to it, and the desktop program offscreen
 # and on a virtual display, where a click must store its settings per user.
-# Every wait is bounded.
+# Every wait is bounded. --no-build checks the packages already in dist/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-packages.sh
 install_packages lintian desktop-file-utils appstream python3 xvfb xdotool
 
-./package.sh
+[[ ${1:-} == --no-build ]] || ./package.sh
 
 echo "== lintian"
 lintian --fail-on error,warning --suppress-tags-from-file /dev/null dist/*.deb
@@ -85,12 +85,17 @@ rm -f "$HOME/.config/slovomol/govnosets.ini"
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp &
 xvfb_pid=$!
 program_pid=$xvfb_pid
-DISPLAY=:77 QT_QPA_PLATFORM=xcb "$root/usr/bin/slovomol" &
+export DISPLAY=:77
+for _ in $(seq 100); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$root/usr/bin/slovomol" &
 program_pid="$xvfb_pid $!"
-window=$(DISPLAY=:77 timeout 30 xdotool search --sync --onlyvisible --name 'Тинник' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Тинник' | head -1)
 sleep 1
 # adjcheck lies at 24,441 in the main window's client area.
-DISPLAY=:77 xdotool mousemove --window "$window" 32 449 click 1
+xdotool mousemove --window "$window" 32 449 click 1
 for _ in $(seq 50); do
   grep -qs 'adjcheck=-1' "$HOME/.config/slovomol/govnosets.ini" && break
   sleep 0.1
