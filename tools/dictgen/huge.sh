@@ -5,7 +5,9 @@ set -euo pipefail
 out=$(realpath -m "${1:?usage: huge.sh OUT-FILE}")
 cd "$(dirname "$0")"
 source ../install-packages.sh
-install_packages mythes-ru hunspell hunspell-ru nodejs npm
+install_packages mythes-ru hunspell hunspell-ru
+# A Node.js that ships its own npm conflicts with Debian's npm package.
+command -v npm >/dev/null || install_packages nodejs npm
 [[ -d node_modules/az ]] || npm ci --no-audit --no-fund
 mkdir -p "$(dirname "$out")"
 node huge.js "$out"
