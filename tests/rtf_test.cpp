@@ -228,6 +228,7 @@ TEST(SourceFile, PlainTextInEitherEncodingWithAnyLineBreaks) {
       {W("Дом\rкот"), W("Дом\r\nкот")},
       {"plain ascii\n\nend", "plain ascii\r\n\r\nend"},
       {W("Дом я"), W("Дом я")},  // not valid UTF-8, so Windows-1251
+      {std::string("\xFF\xFE\x14\x04\x3E\x04\x3C\x04\n\0x\0", 12), W("Дом\r\nx")},  // UTF-16 with its mark
   };
   for (const Case& c : cases) EXPECT_EQ(U(PlainText(DecodeSourceFile(c.bytes))), U(c.text)) << c.bytes;
   const StyledText bold = DecodeSourceFile(WriteRtf({{"x", kBold}}));
@@ -242,6 +243,7 @@ TEST(SourceFile, BinaryFilesAreRefused) {
   EXPECT_FALSE(LooksLikeBinary(std::string("{\\rtf1 x}\0", 10)));
   EXPECT_FALSE(LooksLikeBinary("plain text"));
   EXPECT_FALSE(LooksLikeBinary(std::string(8192, 'a') + '\0'));
+  EXPECT_FALSE(LooksLikeBinary(std::string("\xFF\xFEx\0", 4)));
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "slovomol_binary_test.bin";
   WriteFileAtomically(file, std::string("PK\3\4\0\0", 6));
   EXPECT_THROW(LoadSourceFile(file), NotTextError);
