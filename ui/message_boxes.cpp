@@ -1,13 +1,17 @@
 #include "message_boxes.h"
 
 #include <QMessageBox>
+#include <iostream>
+
+#include "errors.h"
 
 namespace slovomol {
 namespace {
 
-void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& details = {}) {
   QMessageBox box(icon, kApplicationTitle, text, QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  if (!details.isEmpty()) box.setDetailedText(details);
   box.exec();
 }
 
@@ -15,8 +19,15 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 void ShowMessage(QWidget* parent, const QString& text) { Show(parent, QMessageBox::NoIcon, text); }
 
-void ShowErrorBox(QWidget* parent, const QString& message) {
-  Show(parent, QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
+void ShowErrorBox(QWidget* parent, const QString& message, const QString& details) {
+  const QString shown = message.endsWith('.') ? message : message + '.';
+  if (!details.isEmpty()) std::cerr << "slovomol: " << shown.toStdString() << " (" << details.toStdString() << ")\n";
+  Show(parent, QMessageBox::Critical, shown, details);
+}
+
+void ShowErrorBox(QWidget* parent, const std::exception& error) {
+  const auto* ours = dynamic_cast<const SlovomolError*>(&error);
+  ShowErrorBox(parent, QString::fromUtf8(error.what()), ours ? QString::fromUtf8(ours->details()) : QString());
 }
 
 }  // namespace slovomol

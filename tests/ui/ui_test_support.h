@@ -29,6 +29,7 @@ struct CaughtBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString details;
 };
 
 // Closes every message box that opens while it lives, keeping what it said.
@@ -46,7 +47,7 @@ class MessageBoxCatcher : public QObject {
   void CloseOpenBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon()});
+    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon(), box->detailedText()});
     box->accept();
   }
 
