@@ -139,8 +139,8 @@ int CompareLengthDescending(const StringList& list, int i, int j) {
 }
 
 WorkingDictionary::WorkingDictionary(const StringList& synadj, const StringList& syngverbs,
-                                     std::filesystem::path folder)
-    : synadj_(synadj), syngverbs_(syngverbs), folder_(std::move(folder)), current_(EmptyView()) {}
+                                     ProgramFiles files)
+    : synadj_(synadj), syngverbs_(syngverbs), files_(std::move(files)), current_(EmptyView()) {}
 
 std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const RewriteOptions& options) {
   const BuiltinKey key{options.mode != kFewVariants, options.synadj, options.syngverb,
@@ -157,7 +157,7 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
 }
 
 std::shared_ptr<const DictionarySegment> WorkingDictionary::UserSegment() {
-  const std::filesystem::path user_file = UserDictPath(folder_);
+  const std::filesystem::path user_file = files_.UserDictionaryFile();
   if (!FileExists(user_file)) {
     user_key_.reset();
     user_segment_.reset();
@@ -205,15 +205,24 @@ void WorkingDictionary::ReleaseWorkingDictionary(int mode) {
 bool WorkingDictionary::ChangeMode(int mode) {
   current_ = EmptyView();
   if (mode != kHugeDictionary) return true;
-  const std::filesystem::path file = folder_ / kHugeDictionaryFile;
-  if (!FileExists(file)) return false;
-  const std::string bytes = ReadFileBytes(file);
-  std::vector<std::string_view> lines = DictionaryLines(bytes);
-  SortByLength(lines, true);
-  current_ = std::make_shared<const DictionaryView>(
-      std::vector<std::shared_ptr<const DictionarySegment>>{
-          std::make_shared<const DictionarySegment>(std::move(lines))});
+  const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
+  if (!file) return false;
+  current_ = LoadHugeDictionary(*file);
   return true;
+}
+
+void WorkingDictionary::UseHugeDictionary(std::shared_ptr<const DictionaryView> view) { current_ = std::move(view); }
+
+std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file) {
+  std::shared_ptr<const DictionarySegment> segment;
+  {
+    // The file's bytes go as soon as the segment holds its own copy of the lines.
+    const std::string bytes = ReadFileBytes(file);
+    std::vector<std::string_view> lines = DictionaryLines(bytes);
+    SortByLength(lines, true);
+    segment = std::make_shared<const DictionarySegment>(std::move(lines));
+  }
+  return std::make_shared<const DictionaryView>(std::vector<std::shared_ptr<const DictionarySegment>>{segment});
 }
 
 }  // namespace slovomol

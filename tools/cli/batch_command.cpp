@@ -12,6 +12,7 @@
 #include "batch_settings.h"
 #include "builtin_dictionaries.h"
 #include "cli_flags.h"
+#include "cli_io.h"
 #include "cp1251.h"
 #include "intensifiers.h"
 
@@ -29,7 +30,8 @@ const char* const kBatchUsage =
     "  --base PATH     folder and file name without extension\n"
     "  --xml, --files  the kind of output\n"
     "  --folder DIR    program folder holding user.txt and bigfuckdic.txt\n"
-    "                  (default: the folder of this executable)\n"
+    "                  (default: the desktop program's files: the folder of this\n"
+    "                  executable, or the per-user folders of an installed one)\n"
     "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
     "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
     "  --options LIST  comma-separated checked options out of\n"
@@ -50,7 +52,7 @@ const char* const kBatchUsage =
 namespace {
 
 struct BatchArgs {
-  std::filesystem::path folder = ExecutableFolder();
+  std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
   std::optional<std::uint64_t> seed;
   std::optional<long long> count;
@@ -148,7 +150,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   }
   BuiltinDictionaries lists;
   LoadBuiltinDictionaries(lists);
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;

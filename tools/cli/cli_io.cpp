@@ -39,4 +39,8 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
+ProgramFiles CliProgramFiles(const std::optional<std::filesystem::path>& folder) {
+  return folder ? ProgramFiles(*folder) : LocateProgramFiles(ExecutableFolder());
+}
+
 }  // namespace slovomol::cli

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "program_files.h"
 #include "text_decoding.h"
 
 namespace slovomol::cli {
@@ -33,5 +35,9 @@ std::string FromOutside(std::string_view bytes, bool cp1251);
 std::string ToOutside(std::string_view text, bool cp1251);
 
 std::filesystem::path ExecutableFolder();
+
+// The files of --folder when it is given, else those the desktop program
+// would use: the folder of this executable or the per-user folders.
+ProgramFiles CliProgramFiles(const std::optional<std::filesystem::path>& folder);
 
 }  // namespace slovomol::cli

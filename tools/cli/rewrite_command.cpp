@@ -22,7 +22,8 @@ const char* const kRewriteUsage =
     "standard output, with no line break added. The source is trimmed first.\n"
     "\n"
     "  --folder DIR    program folder holding user.txt and bigfuckdic.txt; it must\n"
-    "                  exist (default: the folder of this executable)\n"
+    "                  exist (default: the desktop program's files: the folder of\n"
+    "                  this executable, or the per-user folders of an installed one)\n"
     "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
     "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
     "  --options LIST  comma-separated checked options out of\n"
@@ -45,7 +46,7 @@ const char* const kRewriteUsage =
 namespace {
 
 struct RewriteArgs {
-  std::filesystem::path folder = ExecutableFolder();
+  std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
   std::optional<std::uint64_t> seed;
   bool marked = false;
@@ -99,8 +100,8 @@ std::string_view UpToNul(std::string_view bytes, std::ostream& err) {
 
 int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const RewriteArgs parsed = ParseArgs(args);
-  if (!std::filesystem::is_directory(parsed.folder)) {
-    throw std::runtime_error("--folder: no such folder '" + parsed.folder.string() + "'");
+  if (parsed.folder && !std::filesystem::is_directory(*parsed.folder)) {
+    throw std::runtime_error("--folder: no such folder '" + parsed.folder->string() + "'");
   }
   const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
   // UTF-16 holds code-0 bytes in most characters.
@@ -110,7 +111,7 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
   }
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;
