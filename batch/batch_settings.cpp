@@ -7,12 +7,23 @@
 namespace slovomol {
 namespace {
 
+// Runs parse on the key's value; a value it refuses keeps its message, and
+// the error names the file and the key.
+template <typename Parse>
+auto ReadValue(const IniFile& file, const char* key, const std::string& fallback, Parse parse) {
+  try {
+    return parse(file.ReadString(kSettingsSection, key, fallback));
+  } catch (const SettingValueError& error) {
+    throw SettingValueError(error.what(), std::string(kSettingsFileName) + ", [" + kSettingsSection + "] " + key);
+  }
+}
+
 bool ReadBoolean(const IniFile& file, const char* key, bool fallback) {
-  return ParseBoolean(file.ReadString(kSettingsSection, key, FormatBoolean(fallback)));
+  return ReadValue(file, key, FormatBoolean(fallback), ParseBoolean);
 }
 
 long long ReadInteger(const IniFile& file, const char* key, long long fallback) {
-  return ParseInteger(file.ReadString(kSettingsSection, key, std::to_string(fallback)));
+  return ReadValue(file, key, std::to_string(fallback), ParseInteger);
 }
 
 }  // namespace

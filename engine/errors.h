@@ -4,12 +4,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace slovomol {
 
 class SlovomolError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SlovomolError(const std::string& message, std::string details = {})
+      : std::runtime_error(message), details_(std::move(details)) {}
+
+  // Where it arose and why, beside a message whose text is fixed; may be empty.
+  const std::string& details() const { return details_; }
+
+ private:
+  std::string details_;
 };
 
 // A file that can't be opened or created; names the file and the system's reason.

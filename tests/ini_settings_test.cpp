@@ -204,7 +204,13 @@ TEST(BatchSettings, StoredValuesAreBroughtIntoRange) {
 TEST(BatchSettings, AFaultyValueStopsRestoringAtItsKey) {
   RecordedControls controls;
   const IniFile file = IniFile::Parse("[Main]\r\nadjcheck=0\r\nsynadj=0\r\nsynuser=yes\r\nsyncount=1\r\n");
-  EXPECT_THROW(RestoreSettings(file, controls), SettingValueError);
+  try {
+    RestoreSettings(file, controls);
+    ADD_FAILURE() << "no error for synuser=yes";
+  } catch (const SettingValueError& error) {
+    EXPECT_STREQ(error.what(), "'yes' is not a valid boolean value");
+    EXPECT_EQ(error.details(), "govnosets.ini, [Main] synuser");
+  }
   EXPECT_EQ(controls.order, (std::vector<std::string>{"adjcheck", "synadj"}));
 }
 

@@ -35,6 +35,16 @@ TEST(ReportFormTest, PhraseChecks) {
   }
 }
 
+// The limit is on the form as it goes out: a Cyrillic letter takes three bytes there.
+TEST(ReportFormTest, PhraseFitsTheLimitOfItsForm) {
+  const std::size_t room = kReportBodyLimit - ReportFormBody("").size();
+  for (const std::string& phrase : {std::string(room, 'a'), std::string(room / 3, '\xE0'), std::string(room - 1, ' ')}) {
+    EXPECT_TRUE(FitsReportLimit(phrase)) << phrase.size();
+    EXPECT_LE(ReportFormBody(phrase).size(), kReportBodyLimit);
+    EXPECT_FALSE(FitsReportLimit(phrase + "\xE0")) << phrase.size();
+  }
+}
+
 TEST(ReportFormTest, EncodesEveryByteButDigitsAndLetters) {
   EXPECT_EQ(ReportFormBody(Utf8ToCp1251("Мама мыла раму")), "badwords=%CC%E0%EC%E0+%EC%FB%EB%E0+%F0%E0%EC%F3");
   EXPECT_EQ(ReportFormBody("a b=c\r\nd"), "badwords=a+b%3Dc%0D%0Ad");

@@ -272,7 +272,7 @@ void TForm1::FormCreate() {
   } catch (const std::exception& error) {
     // The lists not decoded stay empty: rewrites still run, with fewer synonyms.
     splash_->hide();
-    ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
+    ShowErrorBox(nullptr, error);
   }
   splash_->hide();
 }

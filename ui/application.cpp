@@ -34,7 +34,7 @@ bool SlovomolApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
+    ShowErrorBox(nullptr, error);
     return false;
   }
 }

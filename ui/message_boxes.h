@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 class QWidget;
 
@@ -13,8 +14,11 @@ inline const QString kApplicationTitle = QStringLiteral("Словомол 3000: 
 // Modal, no icon, one button "OK".
 void ShowMessage(QWidget* parent, const QString& text);
 
-// Modal, the error icon, the message with a full stop added when it has none.
-void ShowErrorBox(QWidget* parent, const QString& message);
+// Modal, the error icon, the message with a full stop added when it has none;
+// details, when given, go below it in the box and to standard error.
+void ShowErrorBox(QWidget* parent, const QString& message, const QString& details = {});
+// The same for an error that escaped a handler, with the details it carries.
+void ShowErrorBox(QWidget* parent, const std::exception& error);
 
 // Runs a handler; an error that escapes it is shown in the error box and the program goes on.
 template <typename Handler>
@@ -22,7 +26,7 @@ void RunHandler(QWidget* parent, Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ShowErrorBox(parent, QString::fromUtf8(error.what()));
+    ShowErrorBox(parent, error);
   }
 }
 

@@ -85,8 +85,8 @@ void TForm3::SaveSettings() {
     IniFile file = IniFile::Load(path);
     StoreSettings(file, SettingsBinding(*this).Current());
     file.Save(path);
-  } catch (const FileOpenError&) {
-    throw SlovomolError("Unable to write to " + path.string());
+  } catch (const FileOpenError& error) {
+    throw SlovomolError("Unable to write to " + path.string(), error.what());
   }
 }
 

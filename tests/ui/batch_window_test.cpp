@@ -176,6 +176,7 @@ class BatchWindowTest : public QObject {
     Start(faulty);
     QCOMPARE(catcher.boxes.size(), 1);
     QCOMPARE(catcher.boxes[0].text, QStringLiteral("'yes' is not a valid boolean value."));
+    QCOMPARE(catcher.boxes[0].details, QStringLiteral("govnosets.ini, [Main] adjcheck"));
     QVERIFY(!form_->SettingsLoaded());
     QVERIFY(!Option("synuser")->isChecked());  // left as designed
     QVERIFY(Batch<QSpinBox>("diffspin")->toolTip().isEmpty());
@@ -192,6 +193,7 @@ class BatchWindowTest : public QObject {
     Option("adjcheck")->click();
     QCOMPARE(catcher.boxes.size(), 2);
     QCOMPARE(catcher.boxes[1].text, QStringLiteral("Unable to write to ") + settings + '.');
+    QVERIFY(catcher.boxes[1].details.contains(QStringLiteral("No such file or directory")));
     QVERIFY(!Option("adjcheck")->isChecked());
   }
 

@@ -32,6 +32,7 @@ struct CaughtBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QPoint centre;         // of its frame, on the screen
   bool focused = false;  // the active window, with the keyboard focus inside
+  QString details;       // the box's detailed text
 };
 
 // Closes every message box that opens while it lives, keeping what it said.
@@ -56,7 +57,8 @@ class MessageBoxCatcher : public QObject {
     }
     const bool focused = QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget());
     if (!focused && seen_for_.elapsed() < 200) return;
-    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center(), focused});
+    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center(), focused,
+                           box->detailedText()});
     seen_ = nullptr;
     box->accept();
   }
