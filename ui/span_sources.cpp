@@ -51,45 +51,63 @@ bool IsDelimiter(QChar c) {
   return c.unicode() < 128 && kDelimiters.find(static_cast<char>(c.unicode())) != std::string_view::npos;
 }
 
-// The fragments of a block that carry the span of the fragment at `index`.
-std::pair<int, int> SpanAround(const std::vector<QTextFragment>& fragments, std::size_t index) {
-  std::size_t first = index, last = index;
-  const QTextCharFormat format = fragments[index].charFormat();
-  while (first > 0 && SameSpan(fragments[first - 1].charFormat(), format)) --first;
-  while (last + 1 < fragments.size() && SameSpan(fragments[last + 1].charFormat(), format)) ++last;
-  return {fragments[first].position(), fragments[last].position() + fragments[last].length()};
+// A word longer than this is in no dictionary; the search for its ends stops there.
+constexpr int kLongestWord = 256;
+
+// The format of the character at a position, found in the document's fragment
+// map rather than by walking a paragraph that may hold the whole text.
+QTextCharFormat FormatAt(QTextDocument& document, int position) {
+  QTextCursor cursor(&document);
+  cursor.setPosition(position + 1);
+  return cursor.charFormat();
 }
 
-std::optional<ResultWord> SourcedSpanAt(const QTextBlock& block, int position) {
-  std::vector<QTextFragment> fragments;
-  for (auto it = block.begin(); !it.atEnd(); ++it) fragments.push_back(it.fragment());
-  // The fragment the position is in first, then the one that ends there.
-  std::optional<std::size_t> at;
-  for (const bool ending : {false, true}) {
-    for (std::size_t n = 0; n < fragments.size() && !at; ++n) {
-      const int start = fragments[n].position(), end = start + fragments[n].length();
-      const bool here = ending ? end == position : start <= position && position < end;
-      if (here && fragments[n].charFormat().hasProperty(kShownText)) at = n;
-    }
-  }
-  if (!at) return std::nullopt;
-  const auto [start, end] = SpanAround(fragments, *at);
-  const QTextCharFormat format = fragments[*at].charFormat();
-  const QString text = block.text().mid(start - block.position(), end - start);
-  if (text != format.stringProperty(kShownText)) return std::nullopt;
+QString TextBetween(QTextDocument& document, int start, int end) {
+  QTextCursor cursor(&document);
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  return cursor.selectedText();
+}
+
+std::optional<ResultWord> SourcedSpanAt(QTextDocument& document, const QTextBlock& block, int position) {
+  const int first = block.position(), last = block.position() + block.length() - 1;  // the break is no character
+  auto span_format = [&](int at) -> std::optional<QTextCharFormat> {
+    if (at < first || at >= last) return std::nullopt;
+    QTextCharFormat format = FormatAt(document, at);
+    if (!format.hasProperty(kShownText)) return std::nullopt;
+    return format;
+  };
+  // The character at the position first, then the one before it: the word that ends there.
+  int at = position;
+  std::optional<QTextCharFormat> format = span_format(at);
+  if (!format) format = span_format(--at);
+  if (!format) return std::nullopt;
+  const int reach = static_cast<int>(format->stringProperty(kShownText).size());
+  auto same = [&](int p) {
+    const auto other = span_format(p);
+    return other && SameSpan(*other, *format);
+  };
+  // One character beyond the shown length is enough to tell a span typed into.
+  int start = at, end = at + 1;
+  while (at - start <= reach && same(start - 1)) --start;
+  while (end - at <= reach && same(end)) ++end;
+  const QString text = TextBetween(document, start, end);
+  if (text != format->stringProperty(kShownText)) return std::nullopt;
   return ResultWord{start, end, ToCp1251(text),
-                    SpanSource{ToCp1251(format.stringProperty(kSourceToken)),
-                               ToCp1251(format.stringProperty(kSourceLine))}};
+                    SpanSource{ToCp1251(format->stringProperty(kSourceToken)),
+                               ToCp1251(format->stringProperty(kSourceLine))}};
 }
 
-std::optional<ResultWord> TokenAt(const QTextBlock& block, int position) {
-  const QString text = block.text();
-  int start = position - block.position(), end = start;
-  while (start > 0 && !IsDelimiter(text[start - 1])) --start;
-  while (end < text.size() && !IsDelimiter(text[end])) ++end;
-  const QString word = text.mid(start, end - start);
-  if (word.isEmpty() || word.contains('|')) return std::nullopt;
-  return ResultWord{block.position() + start, block.position() + end, ToCp1251(word)};
+std::optional<ResultWord> TokenAt(QTextDocument& document, const QTextBlock& block, int position) {
+  const int first = block.position(), last = block.position() + block.length() - 1;
+  auto in_word = [&](int at) { return at >= first && at < last && !IsDelimiter(document.characterAt(at)); };
+  int start = position, end = position;
+  while (position - start <= kLongestWord && in_word(start - 1)) --start;
+  while (end - position <= kLongestWord && in_word(end)) ++end;
+  if (end - start > kLongestWord || end == start) return std::nullopt;
+  const QString word = TextBetween(document, start, end);
+  if (word.contains('|')) return std::nullopt;
+  return ResultWord{start, end, ToCp1251(word)};
 }
 
 }  // namespace
@@ -126,11 +144,11 @@ QTextCharFormat RestoredWordFormat(QTextCharFormat format) {
   return format;
 }
 
-std::optional<ResultWord> ResultWordAt(const QTextDocument& document, int position) {
+std::optional<ResultWord> ResultWordAt(QTextDocument& document, int position) {
   const QTextBlock block = document.findBlock(position);
   if (!block.isValid()) return std::nullopt;
-  if (auto span = SourcedSpanAt(block, position)) return span;
-  return TokenAt(block, position);
+  if (auto span = SourcedSpanAt(document, block, position)) return span;
+  return TokenAt(document, block, position);
 }
 
 }  // namespace slovomol

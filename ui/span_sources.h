@@ -37,6 +37,6 @@ QTextCharFormat RestoredWordFormat(QTextCharFormat format);
 // The word at a position (the one the position is in, else the one it ends):
 // a changed word's whole span, or the token between two delimiters. A span
 // the user has typed into has no source any more. Nothing where no word is.
-std::optional<ResultWord> ResultWordAt(const QTextDocument& document, int position);
+std::optional<ResultWord> ResultWordAt(QTextDocument& document, int position);
 
 }  // namespace slovomol

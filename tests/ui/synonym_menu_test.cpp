@@ -191,6 +191,9 @@ class SynonymMenuTest : public QObject {
     cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral("парк")) + 2);
     cursor.insertText(QStringLiteral("о"));
     QCOMPARE(Captions(*MenuAt(QStringLiteral("паорк"))), EditorActions());
+    cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral("Здание")) + 6);
+    cursor.insertText(QStringLiteral("ы"));  // at the span's end, in its format
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("Зданиеы"))), EditorActions());
   }
 
   // Spans are counted with CR LF as two characters; unsound ones get no source.
