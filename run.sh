@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/install-packages.sh
-install_packages build-essential cmake pkg-config libssl-dev qt6-base-dev qt6-translations-l10n fonts-liberation \
+install_packages build-essential cmake pkg-config libssl-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 \
   fonts-dejavu-core libboost-dev libsqlite3-dev
 
 cmake -S . -B build-app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLOVOMOL_BUILD_TESTS=OFF -DSLOVOMOL_BUILD_BENCH=OFF

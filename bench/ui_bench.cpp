@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTextCursor>
 #include <filesystem>
 

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <future>
 
 namespace slovomol {
 namespace {
-
-// From this many indexed words on, the two halves of the list are indexed by two threads.
-constexpr std::size_t kParallelFromWords = 100000;
 
 // Calls visit with every word that stands between two "|" of the line.
 template <typename Visit>
@@ -77,12 +73,13 @@ class BatchedInserter {
   std::size_t size_ = 0;
 };
 
-// Indexes lines[first, first + count); the stored values are whole-list indices.
-WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count,
-                     const Extent& extent) {
-  WordTable table(ExpectedWords(extent));
+// One table over all lines: a word keeps the first line it is met in. Two
+// half-tables built by two threads cost a second table's memory and a second
+// lookup for every word found only in the later half.
+WordTable IndexLines(const std::vector<std::string_view>& lines) {
+  WordTable table(ExpectedWords(Measure(lines)));
   BatchedInserter inserter(table);
-  for (std::size_t n = first; n < first + count; ++n) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
     ForEachIndexedWord(lines[n], [&](std::string_view word) { inserter.Add(word, static_cast<int>(n)); });
   }
   return table;
@@ -90,18 +87,7 @@ WordTable IndexLines(const std::vector<std::string_view>& lines, std::size_t fir
 
 }  // namespace
 
-SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines) : lines_(lines) {
-  const std::size_t half = lines.size() / 2;
-  const Extent first = Measure(std::span(lines).first(half));
-  const Extent second = Measure(std::span(lines).subspan(half));
-  if (first.words + second.words < kParallelFromWords) {
-    parts_.push_back(IndexLines(lines, 0, lines.size(), Extent{first.words + second.words, first.bytes + second.bytes}));
-    return;
-  }
-  auto later = std::async(std::launch::async, [&] { return IndexLines(lines, half, lines.size() - half, second); });
-  parts_.push_back(IndexLines(lines, 0, half, first));
-  parts_.push_back(later.get());
-}
+SynonymIndex::SynonymIndex(const std::vector<std::string_view>& lines) : lines_(lines), table_(IndexLines(lines)) {}
 
 // A word with "|" inside can match across neighbouring words of a line,
 // which the index does not record; such rare words take the plain scan.
@@ -109,16 +95,8 @@ bool SynonymIndex::Indexed(std::string_view word) {
   return !word.empty() && word.find('|') == std::string_view::npos;
 }
 
-int SynonymIndex::Find(std::string_view word, std::uint64_t hash) const {
-  for (const WordTable& part : parts_) {
-    const int line = part.Find(word, hash);
-    if (line >= 0) return line;
-  }
-  return -1;
-}
-
 int SynonymIndex::FirstLineHolding(std::string_view word) const {
-  return Indexed(word) ? Find(word, WordTable::Hash(word)) : ScanFor(word);
+  return Indexed(word) ? table_.Find(word, WordTable::Hash(word)) : ScanFor(word);
 }
 
 void SynonymIndex::FirstLinesHolding(std::span<const std::string_view> words, std::span<int> lines) const {
@@ -128,11 +106,11 @@ void SynonymIndex::FirstLinesHolding(std::span<const std::string_view> words, st
     const std::size_t count = std::min(kChunk, words.size() - base);
     for (std::size_t i = 0; i < count; ++i) {
       hashes[i] = WordTable::Hash(words[base + i]);
-      for (const WordTable& part : parts_) part.Prefetch(hashes[i]);
+      table_.Prefetch(hashes[i]);
     }
     for (std::size_t i = 0; i < count; ++i) {
       const std::string_view word = words[base + i];
-      lines[base + i] = Indexed(word) ? Find(word, hashes[i]) : ScanFor(word);
+      lines[base + i] = Indexed(word) ? table_.Find(word, hashes[i]) : ScanFor(word);
     }
   }
 }

@@ -24,13 +24,10 @@ class SynonymIndex {
 
  private:
   static bool Indexed(std::string_view word);
-  int Find(std::string_view word, std::uint64_t hash) const;
   int ScanFor(std::string_view word) const;
 
   const std::vector<std::string_view>& lines_;
-  // One table per run of consecutive lines, in list order: the first table
-  // that knows a word has its first line.
-  std::vector<WordTable> parts_;
+  WordTable table_;  // word -> its first line
 };
 
 }  // namespace slovomol

@@ -5,35 +5,11 @@
 #include <QTextDocument>
 
 #include "cp1251_input.h"
-#include "span_sources.h"
+#include "editor_document.h"
 #include "text_conversion.h"
 
 namespace slovomol {
 namespace {
-
-QTextCharFormat FormatOf(const CharacterStyle& style) {
-  QTextCharFormat format;
-  format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
-  format.setFontItalic(style.italic);
-  format.setFontUnderline(style.underline);
-  if (!style.font.empty()) format.setFontFamilies({FromCp1251(style.font)});
-  if (style.half_points > 0) format.setFontPointSize(style.half_points / 2.0);
-  if (style.color) format.setForeground(QColor::fromRgb(*style.color));
-  return format;
-}
-
-// Inserts Windows-1251 text; CR LF (or a lone CR or LF) starts a new paragraph.
-void InsertText(QTextCursor& cursor, std::string_view text, const QTextCharFormat& format) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-    if (i > start) cursor.insertText(FromCp1251(text.substr(start, i - start)), format);
-    if (i == text.size()) break;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    cursor.insertBlock(QTextBlockFormat(), format);
-    start = i + 1;
-  }
-}
 
 // A block's text; a line break inside a paragraph counts as a line break too.
 std::string BlockText(QString text) {
@@ -48,6 +24,10 @@ TRichEditEx::TRichEditEx(QWidget* parent) : QTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setTabChangesFocus(true);
+  WatchInput();
+}
+
+void TRichEditEx::WatchInput() {
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { ReplaceUnknownCharacters(position, added); });
 }
@@ -74,34 +54,21 @@ StyledText TRichEditEx::Content() const {
   return runs;
 }
 
-void TRichEditEx::SetContent(const StyledText& runs) {
-  // Windows-1251 text has nothing to replace.
-  replacing_ = true;
-  QTextDocument* doc = document();
-  doc->clear();
-  QTextCursor cursor(doc);
-  cursor.beginEditBlock();
-  for (const StyledRun& run : runs) InsertText(cursor, run.text, FormatOf(run.style));
-  cursor.endEditBlock();
-  replacing_ = false;
-  setTextCursor(QTextCursor(doc));
-}
+void TRichEditEx::SetContent(const StyledText& runs) { Adopt(BuildStyledDocument(runs, font())); }
 
 void TRichEditEx::SetText(std::string_view text) { SetContent({StyledRun{std::string(text), {}}}); }
 
-void TRichEditEx::SetResult(const AssembledResult& result) {
-  StyledText runs;
-  int done = 0;
-  const auto text = std::string_view(result.text);
-  for (const ChangeSpan& span : SoundSpans(result.spans, text.size())) {
-    AppendRun(runs, text.substr(static_cast<std::size_t>(done), static_cast<std::size_t>(span.start - done)), {});
-    AppendRun(runs, text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length)),
-              CharacterStyle{true, false, false});
-    done = span.start + span.length;
-  }
-  AppendRun(runs, text.substr(static_cast<std::size_t>(done)), {});
-  SetContent(runs);
-  MarkSpanSources(*document(), result);
+void TRichEditEx::SetResult(const AssembledResult& result) { Adopt(BuildResultDocument(result, font())); }
+
+void TRichEditEx::Adopt(std::unique_ptr<QTextDocument> fresh) {
+  // The first document belongs to the control, which deletes it; later ones are ours.
+  QTextDocument* const old = document();
+  const bool ours = old->parent() == this;
+  fresh->setParent(this);
+  setDocument(fresh.release());
+  if (ours) delete old;
+  WatchInput();
+  setTextCursor(QTextCursor(document()));
 }
 
 std::string TRichEditEx::SelectedText() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <memory>
 #include <string>
 
 #include "result_assembly.h"
@@ -22,6 +23,7 @@ class TRichEditEx : public QTextEdit {
   std::string Text() const;
   StyledText Content() const;
 
+  // Each replaces the whole document; the editor takes it over finished.
   void SetContent(const StyledText& runs);
   void SetText(std::string_view text);
   // The result of a rewrite, its changed words in bold.
@@ -31,6 +33,8 @@ class TRichEditEx : public QTextEdit {
   std::string SelectedText() const;
 
  private:
+  void Adopt(std::unique_ptr<QTextDocument> fresh);
+  void WatchInput();
   void ReplaceUnknownCharacters(int position, int added);
 
   bool replacing_ = false;

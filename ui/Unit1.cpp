@@ -18,10 +18,13 @@
 #include "Unit2.h"
 #include "cp1251.h"
 #include "easter_egg.h"
+#include "editor_statistics.h"
 #include "file_drop.h"
+#include "huge_dictionary_load.h"
 #include "intensifiers.h"
 #include "message_boxes.h"
 #include "nonsense_report.h"
+#include "radio_group_focus.h"
 #include "result_assembly.h"
 #include "rewriter.h"
 #include "rtf_writer.h"
@@ -54,18 +57,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   label->setGeometry(geometry);
   label->setAlignment(alignment);
   return label;
-}
-
-// A label that is sized to its text, wherever the font is wider than designed.
-QLabel* MakeSizedLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
-  QLabel* label = Make<QLabel>(parent, name, text);
-  label->move(position);
-  label->adjustSize();
-  return label;
-}
-
-QRect SizedToText(QWidget* control, QRect design) {
-  return QRect(design.topLeft(), QSize(std::max(design.width(), control->sizeHint().width()), design.height()));
 }
 
 void SetBold(QWidget* control) {
@@ -107,11 +98,11 @@ class FlagGuard {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
-    : program_folder_(std::move(program_folder)),
+TForm1::TForm1(ProgramFiles files, FileDialogs& dialogs)
+    : files_(std::move(files)),
       dialogs_(dialogs),
       layout_(kDesignSize),
-      dictionary_(lists_.synadj, lists_.syngverbs, program_folder_) {
+      dictionary_(lists_.synadj, lists_.syngverbs, files_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kApplicationTitle);
   setFont(WindowFont());
@@ -120,17 +111,16 @@ TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
   report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
-                                             ReportEndpoint(program_folder_));
+                                             ReportEndpoint(files_));
+  huge_load_ = new HugeDictionaryLoad(this);
   WireHandlers();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::BuildLayout() {
-  QLabel* Label1 = Make<QLabel>(this, "Label1", QStringLiteral("Оригинал:"));
-  layout_.Add(Label1, SizedToText(Label1, QRect(8, 8, 52, 13)));
-  QLabel* Label3 = Make<QLabel>(this, "Label3", QStringLiteral("Жалкое подобие читаемого текста:"));
-  layout_.Add(Label3, SizedToText(Label3, QRect(8, 216, 182, 13)));
+  layout_.Add(Make<QLabel>(this, "Label1", QStringLiteral("Оригинал:")), QRect(8, 8, 52, 13));
+  layout_.Add(Make<QLabel>(this, "Label3", QStringLiteral("Жалкое подобие читаемого текста:")), QRect(8, 216, 182, 13));
   QLabel* Label4 = Make<QLabel>(this, "Label4", QStringLiteral("Тинник © 2026"));
   SetBold(Label4);
   Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -179,39 +169,41 @@ void TForm1::BuildLayout() {
 
 void TForm1::BuildStatistics() {
   auto* box = Make<QGroupBox>(this, "GroupBox1", QStringLiteral("Статы"));
-  layout_.Add(box, QRect(448, 417, 209, 145), kLeft | kBottom);
+  // 8 pixels wider than designed, into the gap before the buttons, so that
+  // two counts of seven digits each fit on one line side by side.
+  layout_.Add(box, QRect(448, 417, 217, 145), kLeft | kBottom);
   // The headings sit on the box's top edge, painting its line out beneath them.
   for (QLabel* heading : {MakeLabel(box, "Label5", QStringLiteral("Оригинал"), QRect(64, 0, 49, 13)),
                           MakeLabel(box, "Label6", QStringLiteral("Результат"), QRect(136, 2, 52, 13))}) {
     QFont font = heading->font();
     font.setUnderline(true);
     heading->setFont(font);
-    heading->setGeometry(SizedToText(heading, heading->geometry()));
     heading->setAutoFillBackground(true);
   }
-  SetHint(MakeSizedLabel(box, "Label7", QStringLiteral("Симв."), QPoint(8, 32)), kSpacesHint);
-  MakeSizedLabel(box, "Label8", QStringLiteral("Слов"), QPoint(8, 72));
-  SetHint(MakeSizedLabel(box, "Label9", QStringLiteral("Схожесть"), QPoint(8, 112)), kShingleHint);
-  // A count too wide for its column puts the part in brackets on a second line.
-  ltro_ = MakeLabel(box, "ltro", QStringLiteral("0 (0)"), QRect(54, 32, 73, 28), Qt::AlignHCenter | Qt::AlignTop);
+  SetHint(MakeLabel(box, "Label7", QStringLiteral("Симв."), QRect(8, 32, 30, 13)), kSpacesHint);
+  MakeLabel(box, "Label8", QStringLiteral("Слов"), QRect(8, 72, 25, 13));
+  SetHint(MakeLabel(box, "Label9", QStringLiteral("Схожесть"), QRect(8, 112, 49, 13)), kShingleHint);
+  // The character columns reach from the row heading to the box's edge, so
+  // that "9999999 (9999999)" fits on one line in each.
+  ltro_ = MakeLabel(box, "ltro", QStringLiteral("0 (0)"), QRect(38, 32, 88, 13), Qt::AlignCenter);
   wordo_ = MakeLabel(box, "wordo", QStringLiteral("0"), QRect(56, 72, 73, 13), Qt::AlignCenter);
-  ltrr_ = MakeLabel(box, "ltrr", QStringLiteral("0 (0)"), QRect(128, 32, 73, 28), Qt::AlignHCenter | Qt::AlignTop);
-  ltro_->setWordWrap(true);
-  ltrr_->setWordWrap(true);
+  ltrr_ = MakeLabel(box, "ltrr", QStringLiteral("0 (0)"), QRect(126, 32, 88, 13), Qt::AlignCenter);
   wordr_ = MakeLabel(box, "wordr", QStringLiteral("0"), QRect(128, 72, 73, 13), Qt::AlignCenter);
   diff_ = MakeLabel(box, "diff", QStringLiteral("?"), QRect(80, 112, 97, 13), Qt::AlignCenter);
   SetHint(ltro_, kSpacesHint);
   SetHint(ltrr_, kSpacesHint);
   SetHint(diff_, kShingleHint);
+  source_statistics_ = new EditorStatistics(*rich1_, *ltro_, *wordo_, [this] { RefreshSimilarity(); });
+  result_statistics_ = new EditorStatistics(*rich2_, *ltrr_, *wordr_, [this] { RefreshSimilarity(); });
 }
 
 void TForm1::BuildOptionBoxes() {
   auto* box = Make<QGroupBox>(this, "GroupBox2", QStringLiteral("Как будем клепать?"));
   layout_.Add(box, QRect(8, 417, 297, 145), kLeft | kBottom);
-  Label12_ = MakeSizedLabel(box, "Label12", QStringLiteral("Синонимайз"), QPoint(8, 48));
+  Label12_ = MakeLabel(box, "Label12", QStringLiteral("Синонимайз"), QRect(8, 48, 63, 13));
   auto check = [box](const char* name, const QString& text, QRect geometry, bool checked) {
     QCheckBox* check_box = Make<QCheckBox>(box, name, text);
-    check_box->setGeometry(SizedToText(check_box, geometry));
+    check_box->setGeometry(geometry);
     check_box->setChecked(checked);
     return check_box;
   };
@@ -262,8 +254,10 @@ void TForm1::WireHandlers() {
       });
   const std::initializer_list<QWidget*> tab_order = {
       rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
-      syncountItems_->button(0), FlatButton5_, adjcheck_, synadj_, syngverb_, synuser_, FlatButton6_};
+      syncountItems_->button(0), syncountItems_->button(1), syncountItems_->button(2), FlatButton5_, adjcheck_, synadj_,
+      syngverb_, synuser_, FlatButton6_};
   for (auto it = tab_order.begin(); std::next(it) != tab_order.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
+  FocusOnSelectedItem(*syncountItems_);
 }
 
 void TForm1::FormCreate() {
@@ -294,6 +288,7 @@ RewriteOptions TForm1::Current() const {
 }
 
 Rewriter TForm1::MakeRewriter() {
+  huge_load_->Wait();
   return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
                   [] { QCoreApplication::processEvents(); }, &lists_.context};
 }
@@ -305,7 +300,10 @@ void TForm1::FlatButton1Click() {
   RunHandler(this, [this] {
     const std::string text = rich1_->Text();
     const std::string source = Trim(text);
-    if (source != text) rich1_->SetText(source);
+    if (source != text) {
+      rich1_->SetText(source);
+      source_statistics_->TextInHand(source);
+    }
     if (source.empty()) {
       ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
       return;
@@ -314,13 +312,15 @@ void TForm1::FlatButton1Click() {
     Label2_->show();
     QCoreApplication::processEvents();
     Rewriter rewriter = MakeRewriter();
+    if (closing_) return;
     rewriter.pump = [this] {
       QCoreApplication::processEvents();
       if (closing_) throw ProgramClosing{};
     };
     try {
-      const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
-      rich2_->SetResult(AssembleResult(items));
+      AssembledResult result = AssembleResult(SynonymizeText(source, kDelimiters, rewriter));
+      rich2_->SetResult(result);
+      result_statistics_->TextInHand(std::move(result.text));
     } catch (const ProgramClosing&) {
       Label2_->hide();
       return;
@@ -338,7 +338,11 @@ void TForm1::FlatButton2Click() {
   });
 }
 
-void TForm1::LoadSource(const QString& file) { rich1_->SetContent(LoadSourceFile(PathOf(file))); }
+void TForm1::LoadSource(const QString& file) {
+  const StyledText content = LoadSourceFile(PathOf(file));
+  rich1_->SetContent(content);
+  source_statistics_->TextInHand(WithCrLfLineBreaks(PlainText(content)));
+}
 
 void TForm1::FlatButton3Click() {
   RunHandler(this, [this] {
@@ -366,6 +370,8 @@ void TForm1::syncountClick() {
 void TForm1::adjcheckClick() { emit OptionsChanged(); }
 
 void TForm1::ChangeSynonymMode() {
+  huge_load_->Forget();
+  if (!rewriting_) Label2_->hide();
   SetModeControlsEnabled(true);
   govno_->hide();
   const int mode = syncountItems_->checkedId();
@@ -373,16 +379,32 @@ void TForm1::ChangeSynonymMode() {
     dictionary_.ChangeMode(mode);
     return;
   }
-  auto fall_back = [this] {
+  const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
+  if (!file) {
     syncountItems_->button(kFewVariants)->setChecked(true);
     ShowMessage(this, QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ") +
                           QString::fromUtf8(kHugeDictionaryUrl) + QStringLiteral(" и распакуйте в папку с Словомолом"));
-  };
-  if (!FileExists(program_folder_ / kHugeDictionaryFile)) return fall_back();
+    return;
+  }
+  // A file of tens of megabytes takes a second or two: the window stays live,
+  // with the busy notice shown, and a rewrite started meanwhile waits for it.
+  dictionary_.UseHugeDictionary(std::make_shared<const DictionaryView>());
   SetModeControlsEnabled(false);
-  if (!dictionary_.ChangeMode(kHugeDictionary)) return fall_back();
   govno_->setText(QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
   govno_->show();
+  Label2_->show();
+  huge_load_->Start(*file, [this](std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
+    HugeDictionaryLoaded(std::move(view), error);
+  });
+}
+
+void TForm1::HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
+  if (!rewriting_) Label2_->hide();
+  if (!error) return dictionary_.UseHugeDictionary(std::move(view));
+  // Left empty, as a file that can't be read leaves it.
+  dictionary_.UseHugeDictionary(std::make_shared<const DictionaryView>());
+  govno_->hide();
+  RunHandler(this, [error] { std::rethrow_exception(error); });
 }
 
 void TForm1::SetModeControlsEnabled(bool enabled) {
@@ -391,22 +413,14 @@ void TForm1::SetModeControlsEnabled(bool enabled) {
   }
 }
 
-void TForm1::rich1Change() { RefreshCounts(*rich1_, *ltro_, *wordo_, source_shingles_); }
+void TForm1::rich1Change() { source_statistics_->Changed(); }
 
-void TForm1::rich2Change() { RefreshCounts(*rich2_, *ltrr_, *wordr_, result_shingles_); }
-
-void TForm1::RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles) {
-  const std::string text = editor.Text();
-  characters.setText(QString::fromStdString(CharacterLabel(text)));
-  words.setText(QString::fromStdString(WordLabel(text)));
-  shingles = ShingleSet(text);
-  RefreshSimilarity();
-}
+void TForm1::rich2Change() { result_statistics_->Changed(); }
 
 void TForm1::RefreshSimilarity() {
   const QString separator = QLocale::system().decimalPoint();
   const char decimal = separator.isEmpty() ? '.' : ToCp1251(separator).front();
-  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_shingles_, result_shingles_), decimal)));
+  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_statistics_->Shingles(), result_statistics_->Shingles()), decimal)));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -12,8 +12,8 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "program_files.h"
 #include "rewriter.h"
-#include "shingles.h"
 #include "working_dictionary.h"
 
 class QButtonGroup;
@@ -24,6 +24,8 @@ class QPushButton;
 
 namespace slovomol {
 
+class EditorStatistics;
+class HugeDictionaryLoad;
 class NonsenseReport;
 class TForm2;
 class TRichEditEx;
@@ -32,8 +34,8 @@ class TForm1 : public QWidget, public OptionSource {
   Q_OBJECT
 
  public:
-  // The program folder holds user.txt and bigfuckdic.txt.
-  TForm1(std::filesystem::path program_folder, FileDialogs& dialogs);
+  // The files name user.txt, bigfuckdic.txt and the report endpoint's settings file.
+  TForm1(ProgramFiles files, FileDialogs& dialogs);
   ~TForm1() override;
 
   // The creation work: splash, hint timings, word lists, built-in dictionaries.
@@ -43,11 +45,14 @@ class TForm1 : public QWidget, public OptionSource {
   void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
 
   RewriteOptions Current() const override;
-  // A rewriter with the main window's options, dictionary, lists and generator, for the batch run.
+  // A rewriter with the main window's options, dictionary, lists and generator,
+  // for the batch run; waits for a huge dictionary still loading.
   Rewriter MakeRewriter();
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
   StringList& Synadj() { return lists_.synadj; }
+  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
+  void LoadSource(const QString& file);
 
   void FlatButton1Click();
   void FlatButton2Click();
@@ -73,16 +78,13 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildStatistics();
   void WireHandlers();
   void ChangeSynonymMode();
-  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
-  void LoadSource(const QString& file);
+  void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
-  // The counts of one editor's text and the similarity of both.
-  void RefreshCounts(const TRichEditEx& editor, QLabel& characters, QLabel& words, ShingleSet& shingles);
   void RefreshSimilarity();
 
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   FileDialogs& dialogs_;
   AnchorLayout layout_;
 
@@ -111,6 +113,7 @@ class TForm1 : public QWidget, public OptionSource {
   QCheckBox* synuser_ = nullptr;
   std::unique_ptr<TForm2> splash_;
   std::unique_ptr<NonsenseReport> report_;
+  HugeDictionaryLoad* huge_load_ = nullptr;
 
   StringList intensifiers_;
   BuiltinDictionaries lists_;
@@ -118,10 +121,9 @@ class TForm1 : public QWidget, public OptionSource {
   // The broader suggestions that rich2's menu offers, indexed once at start-up.
   std::shared_ptr<const DictionaryView> suggestions_ = ViewOfLines({});
   RandomGenerator random_;
-  // The shingles of each text as last read, so that a change of one editor
-  // reads only that editor again.
-  ShingleSet source_shingles_;
-  ShingleSet result_shingles_;
+  // Each keeps its editor's shingles, so that a change of one editor reads only that editor again.
+  EditorStatistics* source_statistics_ = nullptr;
+  EditorStatistics* result_statistics_ = nullptr;
   bool rewriting_ = false;
   // Thrown out of a rewrite's message-loop pause once the window has closed,
   // so that the rewrite stops instead of running on behind it.

@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,18 +41,26 @@ Control* Make(QWidget* parent, const char* name, const QString& text, QRect geom
   return control;
 }
 
-// A label as designed, widened where the font is wider than designed.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-  auto* label = Make<QLabel>(parent, name, text, geometry);
-  label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
-  return label;
-}
-
 QSpinBox* MakeSpin(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum, int value) {
   auto* spin = Make<QSpinBox>(parent, name, geometry);
   spin->setRange(minimum, maximum);
   spin->setValue(value);
   return spin;
+}
+
+// The two output choices exclude each other by hand: in a button group Tab
+// would stop only on the checked one, and each is a tab stop of its own.
+void KeepExactlyOneChecked(QRadioButton& first, QRadioButton& second) {
+  for (auto [self, other] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
+    self->setAutoExclusive(false);
+    QObject::connect(self, &QRadioButton::toggled, self, [self, other](bool checked) {
+      if (checked) {
+        other->setChecked(false);
+      } else if (!other->isChecked()) {
+        self->setChecked(true);
+      }
+    });
+  }
 }
 
 QString FopenStyleSheet() {
@@ -66,8 +73,8 @@ QString FopenStyleSheet() {
 
 }  // namespace
 
-TForm3::TForm3(TForm1& main_window, std::filesystem::path program_folder, FileDialogs& dialogs)
-    : main_window_(main_window), program_folder_(std::move(program_folder)), dialogs_(dialogs) {
+TForm3::TForm3(TForm1& main_window, ProgramFiles files, FileDialogs& dialogs)
+    : main_window_(main_window), files_(std::move(files)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Регулируем многоклад"));
   setFont(WindowFont());
@@ -83,9 +90,11 @@ TForm3::TForm3(TForm1& main_window, std::filesystem::path program_folder, FileDi
 void TForm3::BuildControls() {
   Make<QLabel>(this, "Label2", QStringLiteral("Оригинал и метод клепания задавайте в главном окне проги!"),
                QRect(8, 8, 337, 13));
-  MakeLabel(this, "Label1", QStringLiteral("Количество говнокопий:"), QRect(8, 36, 124, 13));
+  Make<QLabel>(this, "Label1", QStringLiteral("Количество говнокопий:"), QRect(8, 36, 124, 13));
   gcopies_ = MakeSpin(this, "gcopies", QRect(152, 32, 65, 22), static_cast<int>(kMinCopies),
                       static_cast<int>(kMaxCopies), 10);
+  // A number typed outside the range is brought into it when the field loses the focus.
+  gcopies_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   diff_ = Make<QCheckBox>(this, "diff", QStringLiteral("Ограничить схожесть"), QRect(8, 58, 137, 17));
   diff_->setEnabled(false);
   diffspin_ = MakeSpin(this, "diffspin", QRect(152, 56, 65, 22), 0, 100, 0);
@@ -94,10 +103,8 @@ void TForm3::BuildControls() {
   gfiles_->setToolTipDuration(kHintHidePauseMs);
   gxml_ = Make<QRadioButton>(this, "gxml", QStringLiteral("Говнометать в Allsubmitter XML "), QRect(160, 88, 185, 17));
   gxml_->setChecked(true);
-  auto* output = new QButtonGroup(this);
-  output->addButton(gfiles_);
-  output->addButton(gxml_);
-  MakeLabel(this, "Label4", QStringLiteral("Папка-говнохранилище и базовое имя файла:"), QRect(8, 120, 235, 13));
+  KeepExactlyOneChecked(*gfiles_, *gxml_);
+  Make<QLabel>(this, "Label4", QStringLiteral("Папка-говнохранилище и базовое имя файла:"), QRect(8, 120, 235, 13));
   Edit2_ = Make<QLineEdit>(this, "Edit2", QRect(8, 136, 313, 19));
   Edit2_->setReadOnly(true);
   Edit2_->setStyleSheet(QStringLiteral("background: palette(button);"));
@@ -115,7 +122,10 @@ void TForm3::BuildControls() {
 }
 
 void TForm3::WireHandlers() {
-  connect(gcopies_, &QSpinBox::textChanged, this, &TForm3::gcopiesChange);
+  // The field's own editor reports every keystroke, the spin box the numbers
+  // it takes and the corrections it makes; each text is stored once.
+  connect(gcopies_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TForm3::GcopiesTextChanged);
+  connect(gcopies_, &QSpinBox::textChanged, this, &TForm3::GcopiesTextChanged);
   connect(Edit2_, &QLineEdit::textChanged, this, &TForm3::gcopiesChange);
   connect(gxml_, &QRadioButton::clicked, this, &TForm3::gcopiesChange);
   connect(gfiles_, &QRadioButton::clicked, this, &TForm3::gcopiesChange);
@@ -141,6 +151,12 @@ void TForm3::FormCreate() {
 // "gcopies", "Edit2", "gxml", "gfiles": store the settings
 void TForm3::gcopiesChange() { SaveSettingsHandler(); }
 
+void TForm3::GcopiesTextChanged() {
+  if (gcopies_->text() == gcopies_stored_) return;
+  gcopies_stored_ = gcopies_->text();
+  gcopiesChange();
+}
+
 void TForm3::SaveSettingsHandler() {
   RunHandler(this, [this] { SaveSettings(); });
 }
@@ -165,6 +181,6 @@ void TForm3::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-std::filesystem::path TForm3::SettingsPath() const { return program_folder_ / kSettingsFileName; }
+std::filesystem::path TForm3::SettingsPath() const { return files_.SettingsFile(); }
 
 }  // namespace slovomol

@@ -7,8 +7,11 @@
 // program folder must outlive it.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <filesystem>
+
+#include "program_files.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -26,7 +29,8 @@ class TForm3 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm3(TForm1& main_window, std::filesystem::path program_folder, FileDialogs& dialogs);
+  // The files name govnosets.ini.
+  TForm3(TForm1& main_window, ProgramFiles files, FileDialogs& dialogs);
 
   // Restores the settings, then sets the hint of diffspin.
   void FormCreate();
@@ -53,17 +57,19 @@ class TForm3 : public QWidget {
   void BuildControls();
   void WireHandlers();
   void SaveSettingsHandler();
+  void GcopiesTextChanged();
   void Run();
   void SetRunning(bool running);
   std::filesystem::path SettingsPath() const;
 
   TForm1& main_window_;
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   FileDialogs& dialogs_;
   bool settings_loaded_ = false;
   bool stop_requested_ = false;
 
   QSpinBox* gcopies_ = nullptr;
+  QString gcopies_stored_;  // the text of gcopies last stored
   QCheckBox* diff_ = nullptr;
   QSpinBox* diffspin_ = nullptr;
   QRadioButton* gfiles_ = nullptr;

@@ -23,17 +23,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-// A font wider than the designed one is made smaller, so that the heading
-// keeps its designed width and does not run into the next one.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect design) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont font = label->font();
-  while (QFontMetrics(font).horizontalAdvance(caption) > design.width() && font.pixelSize() > 8) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  label->setFont(font);
-  label->setGeometry(design);
+  label->setGeometry(geometry);
   return label;
 }
 
@@ -46,7 +39,7 @@ QFont ListFont() {
 
 }  // namespace
 
-TForm4::TForm4(std::filesystem::path program_folder) : program_folder_(std::move(program_folder)) {
+TForm4::TForm4(ProgramFiles files) : files_(std::move(files)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Свои синонимы"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -60,7 +53,7 @@ TForm4::TForm4(std::filesystem::path program_folder) : program_folder_(std::move
 
 void TForm4::BuildLayout() {
   MakeLabel(this, "Label1", QStringLiteral("Синонимы, по одному слову в строке:"), QRect(8, 8, 193, 13));
-  MakeLabel(this, "Label2", QStringLiteral("Словарь user.txt:"), QRect(208, 8, 433, 13));
+  MakeLabel(this, "Label2", QStringLiteral("Словарь user.txt:"), QRect(208, 8, 83, 13));
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName(QStringLiteral("Memo1"));
   Memo1_->setGeometry(8, 24, 193, 309);
@@ -94,7 +87,7 @@ void TForm4::WireHandlers() {
 }
 
 // Creation: the dictionary's path, the same one that rewrites read.
-void TForm4::FormCreate() { UserDictPath_ = UserDictPath(program_folder_); }
+void TForm4::FormCreate() { UserDictPath_ = files_.UserDictionaryFile(); }
 
 void TForm4::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -10,10 +10,14 @@
 namespace slovomol {
 
 SlovomolApplication::SlovomolApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(kApplicationTitle);
-  setApplicationDisplayName(kApplicationTitle);
-  setFont(WindowFont());
-  InstallQtTranslations(*this);
+  ConfigureApplication(*this);
+}
+
+void ConfigureApplication(QApplication& application) {
+  // No display name: Qt would append it to the title of every other window.
+  QApplication::setApplicationName(kApplicationTitle);
+  QApplication::setFont(WindowFont());
+  InstallQtTranslations(application);
 }
 
 bool InstallQtTranslations(QCoreApplication& application) {

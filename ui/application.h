@@ -12,6 +12,9 @@ class SlovomolApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The program's name, font and translations, for the application or a test's.
+void ConfigureApplication(QApplication& application);
+
 // Qt's own texts (file dialogs, standard buttons) in Russian, from the
 // installed Qt translations; false when they are not installed.
 bool InstallQtTranslations(QCoreApplication& application);

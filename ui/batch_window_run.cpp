@@ -84,12 +84,19 @@ void TForm3::Run() {
   SortSynadjForRun(main_window_.Synadj(), main_window_.Current().mode);
   const int count = CopiesToMake(*gcopies_);
   progress_->setRange(0, std::max(count, 1));
+  progress_->setFormat(QStringLiteral("%v из %m"));
   progress_->setValue(0);
   progress_->setTextVisible(true);
   RunHost host(*this, rich1);
   Rewriter rewriter = main_window_.MakeRewriter();
   const BatchOutcome outcome = RunBatch(count, host, rewriter);
-  if (outcome.stopped) return;
+  if (outcome.stopped) {
+    // The XML file is written only at the end of a run, so a stopped one leaves none.
+    const int written = gxml_->isChecked() ? 0 : outcome.made;
+    progress_->setValue(outcome.made);
+    progress_->setFormat(QStringLiteral("Остановлено, записано файлов: %1").arg(written));
+    return;
+  }
   SetRunning(false);
   ShowMessage(this, QStringLiteral("Выполнено! Результат в этой папке:\n") +
                         QString::fromStdString(FolderOf(PathOf(Edit2_->text()))));

@@ -8,6 +8,14 @@ namespace {
 
 const QString kFilter = QStringLiteral("Нули и единички (*.*)");
 
+// The filters show their names only: "(*.)" and "(*.*)" say nothing to a user.
+// The option applies to the filters set after it.
+void ShowFilterNamesOnly(QFileDialog& dialog) {
+  const QStringList filters = dialog.nameFilters();
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(filters);
+}
+
 std::optional<QString> Chosen(const QString& file) {
   if (file.isEmpty()) return std::nullopt;
   return file;
@@ -37,6 +45,7 @@ std::optional<QString> QtFileDialogs::SaveResult(QWidget* parent) {
 }
 
 std::optional<QString> QtFileDialogs::Run(QFileDialog& dialog) {
+  ShowFilterNamesOnly(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const std::optional<QString> file = Chosen(dialog.selectedFiles().first());
   if (file) last_folder_ = QFileInfo(*file).absolutePath();

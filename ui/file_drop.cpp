@@ -16,6 +16,16 @@ QString FirstLocalFile(const QMimeData* data) {
   return QString();
 }
 
+// A dropped file is only read: the drop is taken as a copy, whatever the
+// source proposes, so that a file manager never deletes it after a "move".
+// A source that offers no copy is refused.
+bool AcceptAsCopy(QDropEvent& event) {
+  if (!(event.possibleActions() & Qt::CopyAction)) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
 }  // namespace
 
 FileDrop::FileDrop(QAbstractScrollArea* editor, std::function<void(const QString&)> load)
@@ -29,14 +39,17 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
       if (FirstLocalFile(drag->mimeData()).isEmpty()) break;
-      drag->acceptProposedAction();
+      if (!AcceptAsCopy(*drag)) drag->ignore();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       const QString file = FirstLocalFile(drop->mimeData());
       if (file.isEmpty()) break;
-      drop->acceptProposedAction();
+      if (!AcceptAsCopy(*drop)) {
+        drop->ignore();
+        return true;
+      }
       load_(file);
       return true;
     }

@@ -12,6 +12,38 @@
 #include "report_form.h"
 
 namespace slovomol {
+namespace {
+
+// While the exchange runs, the windows repaint but take no input and do not
+// close: a rewrite, a batch run or the end of the program must wait for it.
+class InputBlocker : public QObject {
+ public:
+  InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Wheel:
+      case QEvent::Drop:
+        return true;
+      case QEvent::Close:
+        event->ignore();
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
 
 NonsenseReport::NonsenseReport(QWidget* button, Endpoint endpoint, ReportLimits limits)
     : button_(button), endpoint_(std::move(endpoint)), client_(limits) {}
@@ -34,6 +66,7 @@ void NonsenseReport::Run(QWidget* window, std::string_view selection) {
 void NonsenseReport::SendAndWait(const std::string& body) {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   {
+    const InputBlocker blocker;
     QEventLoop loop;
     std::jthread worker([this, &body, &loop] {
       try {
@@ -48,10 +81,10 @@ void NonsenseReport::SendAndWait(const std::string& body) {
   QApplication::restoreOverrideCursor();
 }
 
-Endpoint ReportEndpoint(const std::filesystem::path& program_folder) {
+Endpoint ReportEndpoint(const ProgramFiles& files) {
   std::optional<std::string> url;
   try {
-    url = IniFile::Load(program_folder / kSettingsFileName).ReadString(kReportSection, kEndpointKey);
+    url = IniFile::Load(files.SettingsFile()).ReadString(kReportSection, kEndpointKey);
   } catch (const FileOpenError&) {
     // The settings restore reports an unreadable file; the report just uses the default.
   }

@@ -25,11 +25,6 @@ struct ResultWord {
   std::optional<SpanSource> source{};
 };
 
-// Marks every span of a result just put into the document with its source;
-// the spans count a CR LF line break as two characters, the document as one.
-// Joins the edit block that put the text in, so one undo takes both.
-void MarkSpanSources(QTextDocument& document, const AssembledResult& result);
-
 // The format of a changed word: bold, with its source; or of a word put back: plain, without one.
 QTextCharFormat ChangedWordFormat(QTextCharFormat format, const SpanSource& source, const QString& shown);
 QTextCharFormat RestoredWordFormat(QTextCharFormat format);

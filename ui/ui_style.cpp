@@ -41,11 +41,11 @@ class SlovomolStyle : public QProxyStyle {
   }
 };
 
-// Where the named font is missing, Liberation Sans has the metrics of Arial,
-// which come closest to the designed sizes; any sans font with Cyrillic after that.
-QFont SansFont(const QString& family, int pixels) {
+// Liberation Sans (the package fonts-liberation2) has the metrics of Arial;
+// Arial itself stands in where it is installed instead.
+QFont SansFont(int pixels) {
   QFont font;
-  font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;
@@ -53,10 +53,13 @@ QFont SansFont(const QString& family, int pixels) {
 
 }  // namespace
 
-QFont WindowFont() { return SansFont(QStringLiteral("MS Sans Serif"), 11); }
+// The windows were laid out for "MS Sans Serif" 11 pixels high, which Linux
+// lacks; Arial's metrics at 10 pixels keep every caption inside its designed
+// box (at 11 pixels several overrun by a few pixels).
+QFont WindowFont() { return SansFont(10); }
 
 QFont BannerFont() {
-  QFont font = SansFont(QStringLiteral("Arial"), 21);
+  QFont font = SansFont(21);
   font.setBold(true);
   return font;
 }

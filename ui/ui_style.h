@@ -12,7 +12,8 @@ inline constexpr int kHintHidePauseMs = 10000;
 // The smallest client area: the outer 780 x 445 less a common frame.
 inline const QSize kMinimumClientSize(772, 411);
 
-// "MS Sans Serif" 11 pixels high, or the nearest sans font of that size.
+// The windows' font: Liberation Sans (Arial's metrics), sized so that every
+// caption fits its designed box.
 QFont WindowFont();
 // The huge-dictionary banner: "Arial", bold, 21 pixels high.
 QFont BannerFont();

@@ -98,6 +98,55 @@ class BatchWindowTest : public QObject {
     QVERIFY(!form_->isVisible());
   }
 
+  // Typed numbers are stored as typed; leaving the field brings them into 1 to 9999999.
+  void typedCopiesAreStoredAndClampedWhenTheFieldIsLeft_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored_while_typing");
+    QTest::addColumn<int>("clamped");
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("gcopies=0") << 1;
+    QTest::newRow("in range") << QStringLiteral("12345") << QStringLiteral("gcopies=12345") << 12345;
+    QTest::newRow("too many") << QStringLiteral("99999999") << QStringLiteral("gcopies=9999999") << 9999999;
+  }
+
+  void typedCopiesAreStoredAndClampedWhenTheFieldIsLeft() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored_while_typing);
+    QFETCH(int, clamped);
+    Start();
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* gcopies = Batch<QSpinBox>("gcopies");
+    gcopies->setFocus();
+    gcopies->selectAll();
+    QTest::keyClicks(gcopies, typed);
+    QVERIFY2(QString::fromStdString(ReadFileBytes(SettingsFile())).contains(stored_while_typing),
+             ReadFileBytes(SettingsFile()).c_str());
+    Batch<QLineEdit>("Edit2")->setFocus();
+    QCOMPARE(gcopies->value(), clamped);
+    QVERIFY(QString::fromStdString(ReadFileBytes(SettingsFile())).contains(QStringLiteral("gcopies=%1\r\n").arg(clamped)));
+  }
+
+  // Tab reaches both output choices; the synonym modes take it on the selected one.
+  void tabReachesEveryChoice() {
+    Start();
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Batch<QRadioButton>("gxml")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Batch<QRadioButton>("gfiles"));
+    main_->show();
+    Find<QRadioButton>(main_.get(), "syncount1")->setChecked(true);
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    Find<QPushButton>(main_.get(), "FlatButton4")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QRadioButton>(main_.get(), "syncount1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(main_.get(), "FlatButton5"));
+  }
+
   void firstStartThenAChangeWritesAllEightKeys() {
     Start();
     QVERIFY(form_->SettingsLoaded());
@@ -200,6 +249,25 @@ class BatchWindowTest : public QObject {
     QCOMPARE(catcher.boxes.size(), 0);
     QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
     QVERIFY(RunButton()->isEnabled());
+    QCOMPARE(Batch<QProgressBar>("progress")->text(), QStringLiteral("Остановлено, записано файлов: 0"));
+  }
+
+  void aStoppedRunOfFilesSaysHowManyItWrote() {
+    Start();
+    SetSource("one two three");
+    PrepareRun(9999999, false, QString::fromStdString((Folder() / "many").string()));
+    QTimer stopper;
+    connect(&stopper, &QTimer::timeout, this, [&] {
+      if (Batch<QProgressBar>("progress")->value() < 5) return;
+      QTest::mouseClick(Batch<QPushButton>("stop"), Qt::LeftButton);
+      stopper.stop();
+    });
+    stopper.start(1);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    int written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) written += entry.path().extension() == ".txt";
+    QVERIFY(written >= 5);
+    QCOMPARE(Batch<QProgressBar>("progress")->text(), QStringLiteral("Остановлено, записано файлов: %1").arg(written));
   }
 
   void noRunWithoutSourceOrBaseName() {

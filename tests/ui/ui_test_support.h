@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <optional>
@@ -29,6 +30,8 @@ struct CaughtBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QPoint centre;         // of its frame, on the screen
+  bool focused = false;  // the active window, with the keyboard focus inside
 };
 
 // Closes every message box that opens while it lives, keeping what it said.
@@ -43,14 +46,24 @@ class MessageBoxCatcher : public QObject {
   QList<CaughtBox> boxes;
 
  private:
+  // A box just shown may take a few turns of the event loop to be activated.
   void CloseOpenBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon()});
+    if (box != seen_) {
+      seen_ = box;
+      seen_for_.start();
+    }
+    const bool focused = QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget());
+    if (!focused && seen_for_.elapsed() < 200) return;
+    boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center(), focused});
+    seen_ = nullptr;
     box->accept();
   }
 
   QTimer timer_;
+  QMessageBox* seen_ = nullptr;
+  QElapsedTimer seen_for_;
 };
 
 }  // namespace slovomol::test

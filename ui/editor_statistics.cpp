@@ -1,0 +1,39 @@
+#include "editor_statistics.h"
+
+#include <QLabel>
+
+#include "RichEditEx.h"
+#include "text_counts.h"
+
+namespace slovomol {
+
+EditorStatistics::EditorStatistics(TRichEditEx& editor, QLabel& characters, QLabel& words,
+                                   std::function<void()> refreshed)
+    : QObject(&editor), editor_(editor), characters_(characters), words_(words), refreshed_(std::move(refreshed)) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(kPauseMs);
+  connect(&timer_, &QTimer::timeout, this, &EditorStatistics::Refresh);
+}
+
+void EditorStatistics::Changed() {
+  in_hand_.reset();
+  timer_.start();
+}
+
+void EditorStatistics::TextInHand(std::string text) { in_hand_ = std::move(text); }
+
+void EditorStatistics::RefreshNow() {
+  if (timer_.isActive()) Refresh();
+}
+
+void EditorStatistics::Refresh() {
+  timer_.stop();
+  const std::string text = in_hand_ ? std::move(*in_hand_) : editor_.Text();
+  in_hand_.reset();
+  characters_.setText(QString::fromStdString(CharacterLabel(text)));
+  words_.setText(QString::fromStdString(WordLabel(text)));
+  shingles_ = ShingleSet(text);
+  refreshed_();
+}
+
+}  // namespace slovomol

@@ -1,0 +1,55 @@
+// EditorStatistics: the character and word counts of one editor and the
+// shingles its similarity needs, refreshed once typing pauses, so that a
+// keystroke in a large text never waits for them.
+//
+// Lives on the user-interface thread; the editor and labels must outlive it.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shingles.h"
+
+class QLabel;
+
+namespace slovomol {
+
+class TRichEditEx;
+
+class EditorStatistics : public QObject {
+  Q_OBJECT
+
+ public:
+  // How long the text has to stay unchanged before the figures follow it.
+  static constexpr int kPauseMs = 150;
+
+  // refreshed runs after every refresh, for the similarity of both editors.
+  EditorStatistics(TRichEditEx& editor, QLabel& characters, QLabel& words, std::function<void()> refreshed);
+
+  // The editor's text has changed: the figures follow after the pause.
+  void Changed();
+  // The editor has just been given this Windows-1251 text: the refresh
+  // counts it instead of reading the editor back.
+  void TextInHand(std::string text);
+  // Refreshes at once what is still pending.
+  void RefreshNow();
+  bool Pending() const { return timer_.isActive(); }
+
+  const ShingleSet& Shingles() const { return shingles_; }
+
+ private:
+  void Refresh();
+
+  TRichEditEx& editor_;
+  QLabel& characters_;
+  QLabel& words_;
+  std::function<void()> refreshed_;
+  QTimer timer_;
+  std::optional<std::string> in_hand_;
+  ShingleSet shingles_;
+};
+
+}  // namespace slovomol
