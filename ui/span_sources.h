@@ -25,11 +25,6 @@ struct ResultWord {
   std::optional<SpanSource> source{};
 };
 
-// Marks every span of a result just put into the document with its source;
-// the spans count a CR LF line break as two characters, the document as one.
-// Joins the edit block that put the text in, so one undo takes both.
-void MarkSpanSources(QTextDocument& document, const AssembledResult& result);
-
 // The format of a changed word: bold, with its source; or of a word put back: plain, without one.
 QTextCharFormat ChangedWordFormat(QTextCharFormat format, const SpanSource& source, const QString& shown);
 QTextCharFormat RestoredWordFormat(QTextCharFormat format);
@@ -37,6 +32,6 @@ QTextCharFormat RestoredWordFormat(QTextCharFormat format);
 // The word at a position (the one the position is in, else the one it ends):
 // a changed word's whole span, or the token between two delimiters. A span
 // the user has typed into has no source any more. Nothing where no word is.
-std::optional<ResultWord> ResultWordAt(const QTextDocument& document, int position);
+std::optional<ResultWord> ResultWordAt(QTextDocument& document, int position);
 
 }  // namespace slovomol

@@ -6,6 +6,7 @@
 // Lives on the UI thread and is owned by the editor it serves.
 #pragma once
 
+#include <QMenu>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "span_sources.h"
 #include "synonym_candidates.h"
 
-class QMenu;
 class QTextEdit;
 
 namespace slovomol {

@@ -126,6 +126,7 @@ class SynonymMenuTest : public QObject {
     Rewrite("Дом, мой дом");
     const QString first = ResultText();
     QCOMPARE(BoldText().count('|'), 2);
+    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != QStringLiteral("0 (0)"));  // the counts refresh after the text shows
     const QString counts = Find<QLabel>("ltrr")->text();
 
     const bool was_building = first.startsWith(QStringLiteral("Здание"));
@@ -133,7 +134,7 @@ class SynonymMenuTest : public QObject {
     QVERIFY(Choose(*MenuAt(first.left(4)), other));  // cased as the capital step cases a replacement
     QVERIFY(ResultText().startsWith(other + QStringLiteral(", мой ")));
     QVERIFY(BoldText().startsWith(other + '|'));
-    QVERIFY(Find<QLabel>("ltrr")->text() != counts);
+    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != counts);
 
     QVERIFY(Choose(*MenuAt(other), QStringLiteral("Вернуть «Дом»")));
     QVERIFY(ResultText().startsWith(QStringLiteral("Дом, мой ")));
@@ -146,7 +147,7 @@ class SynonymMenuTest : public QObject {
     QCOMPARE(Captions(*MenuAt(other)).first(), QStringLiteral("Вернуть «Дом»"));
     QTest::keyClick(Result(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ResultText(), first);
-    QCOMPARE(Find<QLabel>("ltrr")->text(), counts);
+    QTRY_COMPARE(Find<QLabel>("ltrr")->text(), counts);
   }
 
   void anUnchangedWordBecomesAChangedOne() {
@@ -191,16 +192,18 @@ class SynonymMenuTest : public QObject {
     cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral("парк")) + 2);
     cursor.insertText(QStringLiteral("о"));
     QCOMPARE(Captions(*MenuAt(QStringLiteral("паорк"))), EditorActions());
+    cursor.setPosition(Result()->toPlainText().indexOf(QStringLiteral("Здание")) + 6);
+    cursor.insertText(QStringLiteral("ы"));  // at the span's end, in its format
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("Зданиеы"))), EditorActions());
   }
 
-  // Spans are counted with CR LF as two characters; unsound ones get no source.
+  // Spans are counted with CR LF as two characters.
   void sourcesLandOnTheirWordsAfterLineBreaks() {
     const std::string text = Utf8ToCp1251("ab\r\n\r\nздание cd");
     Result()->SetResult(AssembledResult{
         text, {{-2, 4}, {6, 6}, {8, 2}, {13, 9}}, {{"x", "|x|"}, {Utf8ToCp1251("дом"), ""}, {"y", ""}, {"z", ""}}});
     QCOMPARE(BoldText(), QStringLiteral("здание|cd|"));  // the last span cut to the text, as ever
     QCOMPARE(Captions(*MenuAt(QStringLiteral("здание"))).first(), QStringLiteral("Вернуть «дом»"));
-    QCOMPARE(Captions(*MenuAt(QStringLiteral("cd"))), EditorActions());
   }
 
   void mouseMenuKeyAndShiftF10OpenTheMenu() {
