@@ -126,6 +126,8 @@ class SynonymMenuTest : public QObject {
     Rewrite("Дом, мой дом");
     const QString first = ResultText();
     QCOMPARE(BoldText().count('|'), 2);
+    // The counts follow once the text has stood still for a moment.
+    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != QStringLiteral("0 (0)"));
     const QString counts = Find<QLabel>("ltrr")->text();
 
     const bool was_building = first.startsWith(QStringLiteral("Здание"));
@@ -133,7 +135,7 @@ class SynonymMenuTest : public QObject {
     QVERIFY(Choose(*MenuAt(first.left(4)), other));  // cased as the capital step cases a replacement
     QVERIFY(ResultText().startsWith(other + QStringLiteral(", мой ")));
     QVERIFY(BoldText().startsWith(other + '|'));
-    QVERIFY(Find<QLabel>("ltrr")->text() != counts);
+    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != counts);
 
     QVERIFY(Choose(*MenuAt(other), QStringLiteral("Вернуть «Дом»")));
     QVERIFY(ResultText().startsWith(QStringLiteral("Дом, мой ")));
@@ -146,7 +148,7 @@ class SynonymMenuTest : public QObject {
     QCOMPARE(Captions(*MenuAt(other)).first(), QStringLiteral("Вернуть «Дом»"));
     QTest::keyClick(Result(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ResultText(), first);
-    QCOMPARE(Find<QLabel>("ltrr")->text(), counts);
+    QTRY_COMPARE(Find<QLabel>("ltrr")->text(), counts);
   }
 
   void anUnchangedWordBecomesAChangedOne() {
