@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "atomic_file.h"
 #include "result_assembly.h"
@@ -17,37 +19,86 @@ constexpr std::string_view kFolderSeparators = "\\/:";
 constexpr std::string_view kFolderSeparators = "/";
 #endif
 
-// A run's temporary files are named after its base name, so that the next
-// run with that base name can remove what a killed one left.
-AtomicWriteOptions TemporariesOf(const std::filesystem::path& base_name) {
-  return AtomicWriteOptions{base_name.filename().string()};
+std::filesystem::path FolderPath(const std::filesystem::path& base_name) {
+  return base_name.has_parent_path() ? base_name.parent_path() : std::filesystem::path(".");
 }
 
-void RemoveTemporariesOfKilledRuns(const std::filesystem::path& base_name) {
-  const std::filesystem::path folder = base_name.has_parent_path() ? base_name.parent_path() : ".";
-  RemoveStaleTemporaries(folder, TemporariesOf(base_name).owner);
+// A run's temporary files are named after its base name, so that the next
+// run with that base name can remove what a killed one left. Text files are
+// not synced one by one: the run makes them durable together at its end.
+AtomicWriteOptions TemporariesOf(const std::filesystem::path& base_name, bool sync) {
+  return AtomicWriteOptions{base_name.filename().string(), sync};
 }
+
+// What a run wrote, to be made durable at its end: the text files as ranges
+// of numbers under one base name, so that millions of them cost no list of
+// names, and the folders that got a new entry.
+class RunOutputs {
+ public:
+  explicit RunOutputs(FileEnv& env) : env_(env) {}
+
+  void AddTextFile(const std::filesystem::path& base_name, int variant) {
+    if (!texts_.empty() && texts_.back().base_name == base_name && texts_.back().last + 1 == variant) {
+      ++texts_.back().last;
+    } else {
+      texts_.push_back(TextFiles{base_name, variant, variant});
+    }
+    folders_.insert(FolderPath(base_name));
+  }
+
+  void AddXmlFile(const std::filesystem::path& base_name) { folders_.insert(FolderPath(base_name)); }
+
+  // The files' bytes and names, in one sync of the file system where it can
+  // be had; else each file, then the folder, so that no name stands for
+  // bytes not yet on disk.
+  void MakeDurable() {
+    for (const std::filesystem::path& folder : folders_) {
+      if (SyncFileSystemOf(folder, env_)) continue;
+      for (const TextFiles& files : texts_) {
+        if (FolderPath(files.base_name) != folder) continue;
+        for (int n = files.first; n <= files.last; ++n) SyncFile(TextFilePath(files.base_name, n), env_);
+      }
+      SyncFile(folder, env_);
+    }
+  }
+
+ private:
+  struct TextFiles {
+    std::filesystem::path base_name;
+    int first;
+    int last;
+  };
+
+  FileEnv& env_;
+  std::vector<TextFiles> texts_;
+  std::set<std::filesystem::path> folders_;
+};
 
 // The XML file of a run, begun when the first listing (or the end) needs it.
 class XmlOutputFile {
  public:
+  explicit XmlOutputFile(FileEnv& env) : env_(env) {}
+
   void Add(BatchHost& host, std::string_view variant) { Writer(host).AddListing(variant); }
 
-  void Commit(BatchHost& host) {
+  void Commit(BatchHost& host, RunOutputs& outputs) {
     Writer(host).Finish();
     sink_->Commit();
+    outputs.AddXmlFile(base_name_);
   }
 
  private:
   XmlResultsWriter& Writer(BatchHost& host) {
     if (!sink_) {
-      const std::filesystem::path base = host.BaseName();
-      sink_ = std::make_unique<AtomicFileSink>(XmlFilePath(base), TemporariesOf(base));
+      base_name_ = host.BaseName();
+      sink_ = std::make_unique<AtomicFileSink>(XmlFilePath(base_name_), TemporariesOf(base_name_, true), env_);
       writer_.emplace(*sink_);
     }
     return *writer_;
   }
 
+  FileEnv& env_;
+  std::filesystem::path base_name_;
   std::unique_ptr<AtomicFileSink> sink_;
   std::optional<XmlResultsWriter> writer_;
 };
@@ -72,26 +123,31 @@ void SortSynadjForRun(StringList& synadj, int mode) {
   synadj.CustomSort(mode == kFewVariants ? CompareLengthAscending : CompareLengthDescending);
 }
 
-BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter) {
+BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& env) {
   BatchOutcome outcome;
-  RemoveTemporariesOfKilledRuns(host.BaseName());
-  XmlOutputFile xml;
+  const std::filesystem::path first_base_name = host.BaseName();
+  RemoveStaleTemporaries(FolderPath(first_base_name), TemporariesOf(first_base_name, false).owner);
+  RunOutputs outputs(env);
+  XmlOutputFile xml(env);
   for (int variant = 1; variant <= count; ++variant) {
     if (host.StopRequested()) {
       outcome.stopped = true;
+      outputs.MakeDurable();
       return outcome;
     }
     const std::string text = JoinUnmarkedItems(SynonymizeText(host.SourceText(), kDelimiters, rewriter));
     if (host.XmlOutput()) {
       xml.Add(host, text);
     } else {
-      const std::filesystem::path base = host.BaseName();
-      WriteFileAtomically(TextFilePath(base, variant), text, TemporariesOf(base));
+      const std::filesystem::path base_name = host.BaseName();
+      WriteFileAtomically(TextFilePath(base_name, variant), text, TemporariesOf(base_name, false), env);
+      outputs.AddTextFile(base_name, variant);
     }
     outcome.made = variant;
     host.VariantDone(variant, count);
   }
-  if (host.XmlOutput()) xml.Commit(host);
+  if (host.XmlOutput()) xml.Commit(host, outputs);
+  outputs.MakeDurable();
   return outcome;
 }
 

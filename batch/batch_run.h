@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_env.h"
 #include "rewriter.h"
 #include "string_list.h"
 
@@ -51,7 +52,9 @@ std::string FolderOf(const std::filesystem::path& base_name);
 void SortSynadjForRun(StringList& synadj, int mode);
 
 // Makes `count` variants (none below 1). Raises FileOpenError naming the file
-// that can't be written; the files written before it stay.
-BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter);
+// that can't be written; the files written before it stay. Every file is
+// written under a temporary name and renamed; the run syncs the files and
+// then their folders once, when it ends or is stopped, before it returns.
+BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& env = DefaultFileEnv());
 
 }  // namespace slovomol

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "ini_file.h"
+#include "program_files.h"
 
 namespace slovomol {
 
-inline constexpr const char* kSettingsFileName = "govnosets.ini";
 inline constexpr const char* kSettingsSection = "Main";
 
 inline constexpr long long kMinCopies = 1;

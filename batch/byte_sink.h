@@ -27,8 +27,9 @@ class StringSink : public ByteSink {
 // Commit the target stays as it was.
 class AtomicFileSink : public ByteSink {
  public:
-  explicit AtomicFileSink(std::filesystem::path target, const AtomicWriteOptions& options = {})
-      : file_(std::move(target), options) {}
+  explicit AtomicFileSink(std::filesystem::path target, const AtomicWriteOptions& options = {},
+                          FileEnv& env = DefaultFileEnv())
+      : file_(std::move(target), options, env) {}
   void Write(std::string_view bytes) override { file_.Write(bytes); }
   void Commit() { file_.Commit(); }
 

@@ -1,12 +1,15 @@
 // Batch runs of a 2 KB text with the built-in dictionaries: variants per
-// second in both output modes beside one rewrite of the same text, and the
-// peak memory of XML runs of 1,000 and 100,000 variants.
+// second in both output modes beside one rewrite of the same text, beside
+// text files each synced on its own (as before) and with a 1 MB user.txt, and
+// the peak memory of XML runs of 1,000 and 100,000 variants.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "atomic_file.h"
 #include "batch_run.h"
 #include "builtin_dictionaries.h"
 #include "intensifiers.h"
@@ -33,7 +36,9 @@ std::string MakeSource(const StringList& groups) {
 struct BatchSetup {
   BuiltinDictionaries lists;
   StringList intensifiers = BuildIntensifierList();
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "slovomol-batch-bench";
+  // One folder per process: other runs of the benchmark may share the temporary folder.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("slovomol-batch-bench-" + std::to_string(getpid()));
   WorkingDictionary dictionary{lists.synadj, lists.syngverbs, folder};
   FixedOptions options{RewriteOptions{}};
   RandomGenerator random;
@@ -84,18 +89,68 @@ void BM_SingleRewrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleRewrite)->Unit(benchmark::kMicrosecond);
 
-void BM_BatchRun(benchmark::State& state, bool xml) {
+// Groups of made-up Cyrillic words, about `bytes` long: none is in the source.
+std::string MakeUserDictionary(std::size_t bytes) {
+  std::string lines;
+  for (unsigned word = 0; lines.size() < bytes; ++word) {
+    lines += '|';
+    for (unsigned rest = word + 32 * 32 * 32; rest > 0; rest /= 32) lines += static_cast<char>(0xE0 + rest % 32);
+    lines += word % 4 == 3 ? "|\r\n" : "";
+  }
+  return lines;
+}
+
+// Clears the bench folder outside the timing, keeping its user.txt: each run
+// then writes into an empty folder. Runs that replace the files of the run
+// before are measured apart, since there the file system flushes each
+// replaced file on rename.
+void EmptyFolder(benchmark::State& state, const std::filesystem::path& folder, const std::string& user_txt) {
+  state.PauseTiming();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  if (!user_txt.empty()) std::ofstream(UserDictPath(folder), std::ios::binary) << user_txt;
+  state.ResumeTiming();
+}
+
+void BM_BatchRun(benchmark::State& state, bool xml, bool replacing, std::size_t user_txt_bytes) {
   BatchSetup& setup = Setup();
   const int count = static_cast<int>(state.range(0));
+  const std::string user_txt = user_txt_bytes > 0 ? MakeUserDictionary(user_txt_bytes) : std::string();
+  if (!user_txt.empty()) std::ofstream(UserDictPath(setup.folder), std::ios::binary) << user_txt;
   Rewriter rewriter = setup.MakeRewriter();
   BenchHost host(setup.source, xml, setup.folder / "bench");
-  for (auto _ : state) benchmark::DoNotOptimize(RunBatch(count, host, rewriter));
+  for (auto _ : state) {
+    if (!replacing) EmptyFolder(state, setup.folder, user_txt);
+    benchmark::DoNotOptimize(RunBatch(count, host, rewriter));
+  }
   ReportVariantRate(state, state.iterations() * count);
   std::filesystem::remove_all(setup.folder);
   std::filesystem::create_directories(setup.folder);
 }
-BENCHMARK_CAPTURE(BM_BatchRun, Xml, true)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchRun, Files, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Xml, true, false, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, Files, false, false, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, FilesUserTxt1MB, false, false, 1 << 20)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, XmlReplacing, true, true, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, FilesReplacing, false, true, 0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Text files as they were written before a run synced once at its end: each
+// synced before its rename. Kept to show the ratio side by side.
+void BM_FilesEachSynced(benchmark::State& state) {
+  BatchSetup& setup = Setup();
+  const int count = static_cast<int>(state.range(0));
+  Rewriter rewriter = setup.MakeRewriter();
+  const std::filesystem::path base = setup.folder / "bench";
+  for (auto _ : state) {
+    EmptyFolder(state, setup.folder, "");
+    for (int variant = 1; variant <= count; ++variant) {
+      WriteFileAtomically(TextFilePath(base, variant), JoinUnmarkedItems(SynonymizeText(setup.source, kDelimiters, rewriter)));
+    }
+  }
+  ReportVariantRate(state, state.iterations() * count);
+  std::filesystem::remove_all(setup.folder);
+  std::filesystem::create_directories(setup.folder);
+}
+BENCHMARK(BM_FilesEachSynced)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The largest resident set since the last reset, in kilobytes (Linux).
 long PeakResidentKb() {

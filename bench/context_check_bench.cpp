@@ -1,6 +1,7 @@
 // A rewrite with the shipped dictionaries, with and without the context check
-// of the built-in lines, on a 1 MB text of sentences in which every fourth
-// word is a dictionary word (several times the share of real prose).
+// of the built-in lines, on a 1 MB text of sentences in which every eighth
+// word is a dictionary word (about four times the share of real prose, where
+// a word in 40 is found).
 #include <benchmark/benchmark.h>
 
 #include "builtin_dictionaries.h"
@@ -32,7 +33,7 @@ struct BuiltinSetup {
     }
     RandomGenerator random(7);
     for (std::size_t n = 0; text.size() < kTextBytes; ++n) {
-      text += n % 4 == 0 ? words[random.Below(static_cast<std::uint32_t>(words.size()))]
+      text += n % 8 == 0 ? words[random.Below(static_cast<std::uint32_t>(words.size()))]
                          : filler[random.Below(static_cast<std::uint32_t>(filler.size()))];
       text += n % kWordsPerSentence == kWordsPerSentence - 1 ? ". " : " ";
     }

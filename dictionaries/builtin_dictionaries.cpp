@@ -33,6 +33,7 @@ void LoadBuiltinDictionaries(BuiltinDictionaries& into) {
   into.adjectives = Load("ADJ");
   into.syngverbs = Load("SYNGVERBS");
   into.context = ContextCheck(Load("CONTEXT"));
+  into.suggestions = Load("SUGGEST");
 }
 
 }  // namespace slovomol

@@ -1,4 +1,5 @@
-// Decodes the three built-in dictionaries and the context check at start-up.
+// Decodes the three built-in dictionaries, the context check and the menu's
+// suggestions at start-up.
 #pragma once
 
 #include "context_check.h"
@@ -16,8 +17,8 @@ struct BuiltinDictionaries {
   StringList suggestions;
 };
 
-// Decodes SYNADJ, ADJ, SYNGVERBS and CONTEXT in that order. The first failure
-// raises its error; the lists not decoded by then stay empty.
+// Decodes SYNADJ, ADJ, SYNGVERBS, CONTEXT and SUGGEST in that order. The
+// first failure raises its error; the lists not decoded by then stay empty.
 void LoadBuiltinDictionaries(BuiltinDictionaries& into);
 
 }  // namespace slovomol

@@ -91,10 +91,20 @@ bool IsStale(const std::filesystem::path& file) {
   return stale;
 }
 
+// Opens a file or folder, runs one of the sync calls on it and closes it:
+// the call's error, or 0.
+int SyncOpened(const std::filesystem::path& file, FileEnv& env, int (FileEnv::*sync)(int)) {
+  const int fd = env.Open(file, O_RDONLY);
+  if (fd < 0) return errno;
+  const int error = (env.*sync)(fd) == 0 ? 0 : errno;
+  env.Close(fd);
+  return error;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
-    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env) {
+    : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env), sync_(options.sync) {
   RefuseReadOnly(destination_, target_);
   const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
   std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
@@ -120,7 +130,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::Commit() {
-  if (env_.Sync(fd_) != 0) Fail("Cannot write file");
+  if (sync_ && env_.Sync(fd_) != 0) Fail("Cannot write file");
   const int fd = fd_;
   fd_ = -1;
   if (env_.Close(fd) != 0) Fail("Cannot write file");
@@ -146,6 +156,16 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   AtomicFileWriter writer(target, options, env);
   writer.Write(bytes);
   writer.Commit();
+}
+
+void SyncFile(const std::filesystem::path& file, FileEnv& env) {
+  if (const int error = SyncOpened(file, env, &FileEnv::Sync)) Refuse("Cannot write file", file, error);
+}
+
+bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env) {
+  const int error = SyncOpened(folder, env, &FileEnv::SyncFileSystem);
+  if (error != 0 && error != ENOSYS) Refuse("Cannot write file", folder, error);
+  return error == 0;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {

@@ -17,6 +17,9 @@ struct AtomicWriteOptions {
   // The name that the temporary file's name stands for (the target's own
   // name when empty), so that a later run can find what a killed one left.
   std::string owner;
+  // Off: Commit renames without waiting for the disk, and the caller makes
+  // the file durable later with SyncFile (then its folder's entry).
+  bool sync = true;
 };
 
 class AtomicFileWriter {
@@ -32,7 +35,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   void Write(std::string_view bytes);
-  // Flushes the bytes and renames the temporary file over the target.
+  // Flushes the bytes (unless told not to) and renames the temporary file
+  // over the target.
   void Commit();
 
   const std::filesystem::path& Target() const { return target_; }
@@ -46,11 +50,21 @@ class AtomicFileWriter {
   FileEnv& env_;
   std::filesystem::path temporary_;
   int fd_ = -1;
+  bool sync_ = true;
   bool committed_ = false;
 };
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const AtomicWriteOptions& options = {}, FileEnv& env = DefaultFileEnv());
+
+// Waits until the file's bytes, or a folder's entries, are on disk; throws
+// FileOpenError naming it when that fails.
+void SyncFile(const std::filesystem::path& file, FileEnv& env = DefaultFileEnv());
+// Waits until everything written to the file system that holds the folder is
+// on disk: many files' bytes and names at the cost of one sync. Returns false
+// where the system can't, and the caller syncs file by file; throws
+// FileOpenError naming the folder when the sync fails.
+bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env = DefaultFileEnv());
 
 // Removes the temporary files of the owner in the folder that no writer is
 // using any more (a killed run's): files of ours by name, owned by this user,

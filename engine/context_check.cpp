@@ -1,7 +1,7 @@
 #include "context_check.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
 
 #include "cp1251.h"
 #include "cp1251_codec.h"
@@ -15,19 +15,44 @@ constexpr std::size_t kSentenceReach = 400;
 // Words sharing their first five letters count as one stem.
 constexpr std::size_t kStemLength = 5;
 
-bool IsLetterOrDigit(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
+bool IsLetterOrDigit(char c) {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> out{};
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      out[static_cast<std::size_t>(i)] = ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9');
+    }
+    return out;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
 bool IsCapital(char c) { return ToLowerChar(c) != c; }
 bool EndsSentence(char c) { return c == '.' || c == '!' || c == '?' || c == '\n' || c == '\r'; }
+bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
 
-std::string Folded(std::string_view word) {
-  static const char e_with_dots = Utf8ToCp1251("ё")[0];
-  static const char e = Utf8ToCp1251("е")[0];
-  std::string folded = LowerCase(word);
-  std::replace(folded.begin(), folded.end(), e_with_dots, e);
-  return folded;
+// Lower case with ё read as е, as stems are compared.
+char Folded(char c) {
+  static const std::array<char, 256> table = [] {
+    const char e_with_dots = Utf8ToCp1251("ё")[0];
+    const char e = Utf8ToCp1251("е")[0];
+    std::array<char, 256> out{};
+    for (int i = 0; i < 256; ++i) {
+      const char lower = ToLowerChar(static_cast<char>(i));
+      out[static_cast<std::size_t>(i)] = lower == e_with_dots ? e : lower;
+    }
+    return out;
+  }();
+  return table[static_cast<unsigned char>(c)];
 }
 
-std::string Stem(std::string_view word) { return Folded(word.substr(0, kStemLength)); }
+bool SameStem(std::string_view a, std::string_view b) {
+  const std::size_t length = std::min(a.size(), kStemLength);
+  if (std::min(b.size(), kStemLength) != length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (Folded(a[i]) != Folded(b[i])) return false;
+  }
+  return true;
+}
 
 // Whether only sentence-ending signs, quotes, brackets, dashes and blanks
 // stand between the start of the text or of a sentence and position end.
@@ -38,66 +63,53 @@ bool StartsSentence(std::string_view text, std::size_t end) {
   return end == 0 || enders.find(text[end - 1]) != std::string::npos;
 }
 
-struct Word {
-  std::size_t start;
-  std::string_view text;
-};
-
-// The words of text[first, last): runs of letters and digits, joined by inner hyphens.
-std::vector<Word> WordsOf(std::string_view text, std::size_t first, std::size_t last) {
-  std::vector<Word> words;
-  std::size_t i = first;
-  while (i < last) {
-    if (!IsLetterOrDigit(text[i])) { ++i; continue; }
-    const std::size_t start = i;
-    while (i < last && (IsLetterOrDigit(text[i]) || (text[i] == '-' && i + 1 < last && IsLetterOrDigit(text[i + 1])))) ++i;
-    words.push_back({start, text.substr(start, i - start)});
-  }
-  return words;
+// The end of the word that starts at i: letters and digits, joined by inner hyphens.
+std::size_t WordEnd(std::string_view text, std::size_t i, std::size_t last) {
+  while (i < last && (IsLetterOrDigit(text[i]) || (text[i] == '-' && i + 1 < last && IsLetterOrDigit(text[i + 1])))) ++i;
+  return i;
 }
 
-bool IsComparative(std::string_view word) {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> out;
-    for (const char* e : {"ее", "ей", "ше", "же", "че", "ще"}) out.push_back(Utf8ToCp1251(e));
-    return out;
-  }();
-  const std::string folded = Folded(word);
-  return folded.size() > 3 && std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
-           return folded.ends_with(e);
-         });
+// The start of the word that ends at end.
+std::size_t WordStart(std::string_view text, std::size_t end, std::size_t first) {
+  while (end > first && (IsLetterOrDigit(text[end - 1]) || (text[end - 1] == '-' && end - 1 > first && IsLetterOrDigit(text[end - 2])))) --end;
+  return end;
 }
 
-bool IsParticiple(std::string_view word) {
-  static const auto convert = [](std::initializer_list<const char*> list) {
-    std::vector<std::string> out;
-    for (const char* s : list) out.push_back(Utf8ToCp1251(s));
-    return out;
-  };
-  static const std::vector<std::string> markers = convert({"ющ", "ящ", "ащ", "ущ", "вш", "нн", "ем", "им", "т"});
+bool EndsWithAny(std::string_view word, const std::vector<std::string>& endings) {
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return word.ends_with(e); });
+}
+
+std::vector<std::string> Converted(std::initializer_list<const char*> words) {
+  std::vector<std::string> out;
+  for (const char* word : words) out.push_back(Utf8ToCp1251(word));
+  return out;
+}
+
+bool IsComparative(std::string_view lower_word) {
+  static const std::vector<std::string> endings = Converted({"ее", "ей", "ше", "же", "че", "ще"});
+  return lower_word.size() > 3 && EndsWithAny(lower_word, endings);
+}
+
+bool IsParticiple(std::string_view lower_word) {
+  static const std::vector<std::string> markers = Converted({"ющ", "ящ", "ащ", "ущ", "вш", "нн", "ем", "им", "т"});
   static const std::vector<std::string> endings =
-      convert({"ий", "ая", "ое", "ие", "его", "ей", "ему", "им", "ем", "ую", "их", "ими", "ого", "ый", "ые", "ым",
-               "ых", "ыми", "ой", "ом"});
-  const std::string folded = Folded(word);
-  for (const std::string& ending : endings) {
-    if (!folded.ends_with(ending)) continue;
-    const std::string_view rest = std::string_view(folded).substr(0, folded.size() - ending.size());
-    if (std::any_of(markers.begin(), markers.end(), [&](const std::string& m) { return rest.ends_with(m); })) return true;
-  }
-  return false;
+      Converted({"ий", "ая", "ое", "ие", "его", "ей", "ему", "им", "ем", "ую", "их", "ими", "ого", "ый", "ые", "ым",
+                 "ых", "ыми", "ой", "ом"});
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& ending) {
+    return lower_word.ends_with(ending) &&
+           EndsWithAny(lower_word.substr(0, lower_word.size() - ending.size()), markers);
+  });
 }
 
 }  // namespace
 
-// The sentence around a token: its other words, and the words right before
-// and after it with only blanks between.
-struct ContextCheck::Neighbours {
-  std::vector<Word> before;
-  std::vector<Word> after;
-  std::string previous;
-  std::string next;
-  std::size_t token_start;
+// The sentence around a token: its bounds in the text, and the words right
+// before and after the token with only blanks between, lower-cased.
+struct ContextCheck::Sentence {
   std::string_view text;
+  std::size_t first, last;              // the sentence: text[first, last)
+  std::size_t token_start, token_end;
+  std::string previous, next;
 };
 
 ContextCheck::ContextCheck(const StringList& lines) {
@@ -114,80 +126,81 @@ ContextCheck::ContextCheck(const StringList& lines) {
     if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) continue;
     const std::string& kind = fields[1];
     const std::string& argument = fields[2];
-    std::optional<Kind> parsed;
-    if (kind == "prev") parsed = Kind::kPrevious;
-    if (kind == "next") parsed = Kind::kNext;
-    if (kind == "next-class" && argument == "participle") parsed = Kind::kNextParticiple;
-    if (kind == "only-before" && argument == "comparative") parsed = Kind::kOnlyBeforeComparative;
-    if (parsed) exceptions_[LowerCase(fields[0])].push_back({*parsed, LowerCase(argument)});
+    const bool known = kind == "prev" || kind == "next" || (kind == "next-class" && argument == "participle") ||
+                       (kind == "only-before" && argument == "comparative");
+    if (!known) continue;
+    const std::string word = LowerCase(fields[0]);
+    if (exception_index_.Insert(word, static_cast<std::int32_t>(exceptions_.size()))) exceptions_.emplace_back();
+    Exceptions& of = exceptions_[static_cast<std::size_t>(exception_index_.Find(word))];
+    if (kind == "prev") of.previous.push_back(LowerCase(argument));
+    if (kind == "next") of.next.push_back(LowerCase(argument));
+    of.before_participle |= kind == "next-class";
+    of.only_before_comparative |= kind == "only-before";
   }
 }
 
-bool ContextCheck::NeighbourRulesAllow(const Neighbours& around, std::string_view token) const {
-  if ((rules_ & kSameStem) != 0) {
-    const std::string stem = Stem(token);
-    auto same = [&](const Word& w) { return Stem(w.text) == stem; };
-    if (std::any_of(around.before.begin(), around.before.end(), same) ||
-        std::any_of(around.after.begin(), around.after.end(), same)) {
-      return false;
-    }
+bool ContextCheck::NeighbourRulesAllow(const Sentence& s) const {
+  const std::string_view text = s.text;
+  if ((rules_ & kCapital) != 0 && IsCapital(text[s.token_start]) && !StartsSentence(text, s.token_start)) return false;
+  if ((rules_ & kCapitalBefore) != 0) {
+    std::size_t end = s.token_start;
+    while (end > s.first && !IsLetterOrDigit(text[end - 1])) --end;
+    const std::size_t start = WordStart(text, end, s.first);
+    if (end > s.first && IsCapital(text[start]) && !StartsSentence(text, start)) return false;
   }
-  if ((rules_ & kCapital) != 0 && IsCapital(token[0]) && !StartsSentence(around.text, around.token_start)) return false;
-  if ((rules_ & kCapitalBefore) != 0 && !around.before.empty()) {
-    const Word& w = around.before.back();
-    if (IsCapital(w.text[0]) && !StartsSentence(around.text, w.start)) return false;
+  if ((rules_ & kCapitalAfter) != 0) {
+    std::size_t start = s.token_end;
+    while (start < s.last && !IsLetterOrDigit(text[start])) ++start;
+    if (start < s.last && IsCapital(text[start])) return false;
   }
-  return (rules_ & kCapitalAfter) == 0 || around.after.empty() || !IsCapital(around.after.front().text[0]);
-}
-
-bool ContextCheck::ExceptionsAllow(std::string_view word, const Neighbours& around) const {
-  const auto found = exceptions_.find(LowerCase(word));
-  if (found == exceptions_.end()) return true;
-  for (const Exception& e : found->second) {
-    switch (e.kind) {
-      case Kind::kPrevious:
-        if (around.previous == e.word) return false;
-        break;
-      case Kind::kNext:
-        if (around.next == e.word) return false;
-        break;
-      case Kind::kNextParticiple:
-        if (!around.next.empty() && IsParticiple(around.next)) return false;
-        break;
-      case Kind::kOnlyBeforeComparative:
-        if (!around.next.empty() && !IsComparative(around.next)) return false;
-        break;
-    }
+  if ((rules_ & kSameStem) == 0) return true;
+  const std::string_view token = text.substr(s.token_start, s.token_end - s.token_start);
+  for (std::size_t i = s.first; i < s.last;) {
+    if (i == s.token_start) i = s.token_end;
+    if (i >= s.last || !IsLetterOrDigit(text[i])) { ++i; continue; }
+    const std::size_t end = WordEnd(text, i, s.last);
+    if (SameStem(text.substr(i, end - i), token)) return false;
+    i = end;
   }
   return true;
 }
 
-bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view replacement) const {
+bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) const {
+  const std::int32_t found = exception_index_.Find(word);
+  if (found < 0) return true;
+  const Exceptions& e = exceptions_[static_cast<std::size_t>(found)];
+  auto holds = [](const std::vector<std::string>& words, const std::string& word) {
+    return !word.empty() && std::find(words.begin(), words.end(), word) != words.end();
+  };
+  if (holds(e.previous, s.previous) || holds(e.next, s.next)) return false;
+  if (s.next.empty()) return true;
+  return !(e.before_participle && IsParticiple(s.next)) && !(e.only_before_comparative && !IsComparative(s.next));
+}
+
+bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
+                          std::string_view replacement) const {
   if (Empty() || token.empty() || token.data() < text.data() || token.data() + token.size() > text.data() + text.size()) {
     return true;
   }
-  Neighbours around;
-  around.text = text;
-  around.token_start = static_cast<std::size_t>(token.data() - text.data());
-  const std::size_t token_end = around.token_start + token.size();
-  std::size_t first = around.token_start;
-  const std::size_t reach_back = first > kSentenceReach ? first - kSentenceReach : 0;
-  while (first > reach_back && !EndsSentence(text[first - 1])) --first;
-  std::size_t last = token_end;
-  const std::size_t reach_on = std::min(text.size(), token_end + kSentenceReach);
-  while (last < reach_on && !EndsSentence(text[last])) ++last;
-  around.before = WordsOf(text, first, around.token_start);
-  around.after = WordsOf(text, token_end, last);
-  auto blanks = [&](std::size_t from, std::size_t to) {
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
-                       [](char c) { return c == ' ' || c == '\t'; });
-  };
-  if (!around.before.empty()) {
-    const Word& w = around.before.back();
-    if (blanks(w.start + w.text.size(), around.token_start)) around.previous = LowerCase(w.text);
+  Sentence s{text, 0, 0, static_cast<std::size_t>(token.data() - text.data()), 0, {}, {}};
+  s.token_end = s.token_start + token.size();
+  s.first = s.token_start;
+  const std::size_t reach_back = s.first > kSentenceReach ? s.first - kSentenceReach : 0;
+  while (s.first > reach_back && !EndsSentence(text[s.first - 1])) --s.first;
+  s.last = s.token_end;
+  const std::size_t reach_on = std::min(text.size(), s.token_end + kSentenceReach);
+  while (s.last < reach_on && !EndsSentence(text[s.last])) ++s.last;
+  if (!NeighbourRulesAllow(s)) return false;
+  if (exceptions_.empty()) return true;
+  std::size_t before = s.token_start;
+  while (before > s.first && IsBlankInLine(text[before - 1])) --before;
+  if (before > s.first && IsLetterOrDigit(text[before - 1])) {
+    s.previous = LowerCase(text.substr(WordStart(text, before, s.first), before - WordStart(text, before, s.first)));
   }
-  if (!around.after.empty() && blanks(token_end, around.after.front().start)) around.next = LowerCase(around.after.front().text);
-  return NeighbourRulesAllow(around, token) && ExceptionsAllow(token, around) && ExceptionsAllow(replacement, around);
+  std::size_t after = s.token_end;
+  while (after < s.last && IsBlankInLine(text[after])) ++after;
+  if (after < s.last && IsLetterOrDigit(text[after])) s.next = LowerCase(text.substr(after, WordEnd(text, after, s.last) - after));
+  return ExceptionsAllow(lower_token, s) && ExceptionsAllow(replacement, s);
 }
 
 }  // namespace slovomol

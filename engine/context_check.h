@@ -7,10 +7,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "string_list.h"
+#include "word_table.h"
 
 namespace slovomol {
 
@@ -25,8 +25,10 @@ class ContextCheck {
   explicit ContextCheck(const StringList& lines);
 
   // text: the whole source text; token: the source token, a view into text;
-  // replacement: the drawn word. Both words are looked up lower-cased.
-  bool Allows(std::string_view text, std::string_view token, std::string_view replacement) const;
+  // lower_token and replacement: the lower-cased token and the drawn word, as
+  // the exceptions are looked up.
+  bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
+              std::string_view replacement) const;
 
   bool Empty() const { return rules_ == 0 && exceptions_.empty(); }
 
@@ -37,18 +39,21 @@ class ContextCheck {
     kCapitalBefore = 4,
     kCapitalAfter = 8,
   };
-  enum class Kind { kPrevious, kNext, kNextParticiple, kOnlyBeforeComparative };
-  struct Exception {
-    Kind kind;
-    std::string word;
+  // The exceptions of one word form.
+  struct Exceptions {
+    std::vector<std::string> previous;  // words right before it that block it
+    std::vector<std::string> next;      // words right after it that block it
+    bool before_participle = false;     // blocked before a participle
+    bool only_before_comparative = false;
   };
-  struct Neighbours;
+  struct Sentence;
 
-  bool NeighbourRulesAllow(const Neighbours& around, std::string_view token) const;
-  bool ExceptionsAllow(std::string_view word, const Neighbours& around) const;
+  bool NeighbourRulesAllow(const Sentence& sentence) const;
+  bool ExceptionsAllow(std::string_view word, const Sentence& sentence) const;
 
   unsigned rules_ = 0;
-  std::unordered_map<std::string, std::vector<Exception>> exceptions_;
+  std::vector<Exceptions> exceptions_;
+  WordTable exception_index_;  // word form -> its entry in exceptions_
 };
 
 }  // namespace slovomol

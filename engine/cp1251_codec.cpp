@@ -107,6 +107,42 @@ bool IsUtf8BeyondAscii(std::string_view text) {
   return beyond_ascii;
 }
 
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::nullopt;
+}
+
+std::string Utf16ToCp1251(std::string_view bytes, bool little_endian) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto first = static_cast<std::uint8_t>(bytes[i]);
+    const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+    return little_endian ? first | (second << 8) : (first << 8) | second;
+  };
+  const auto is_high = [](char32_t u) { return u >= 0xD800 && u < 0xDC00; };
+  const auto is_low = [](char32_t u) { return u >= 0xDC00 && u < 0xE000; };
+  std::string out;
+  out.reserve(bytes.size() / 2 + 1);
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (is_high(u) && i + 3 < bytes.size() && is_low(unit(i + 2))) {
+      out += '?';  // beyond the Basic Multilingual Plane: no Windows-1251 form
+      i += 2;
+    } else if (is_high(u) || is_low(u)) {
+      out += '?';
+    } else if (!IsStressMark(u)) {
+      out += CodePointToCp1251(u);
+    }
+  }
+  if (i < bytes.size()) out += '?';
+  return out;
+}
+
 std::string Utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());

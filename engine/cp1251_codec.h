@@ -2,6 +2,8 @@
 // enters or leaves the core (command line, windows).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,15 @@ bool IsStressMark(char32_t code_point);
 
 // True for valid UTF-8 that holds at least one character beyond ASCII.
 bool IsUtf8BeyondAscii(std::string_view text);
+
+// The offset of the first byte that begins no valid UTF-8 sequence; nothing
+// when all of the text is valid.
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
+
+// UTF-16 code units, two bytes each in the given order, to Windows-1251: a
+// character with no Windows-1251 form, a broken surrogate and an odd last
+// byte become "?"; a stress mark is dropped.
+std::string Utf16ToCp1251(std::string_view bytes, bool little_endian);
 
 // The Unicode code point of one Windows-1251 byte.
 char32_t Cp1251ToCodePoint(char c);

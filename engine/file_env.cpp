@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,15 @@ int FileEnv::Open(const std::string& path, int flags) { return ::open(path.c_str
 ssize_t FileEnv::Write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 
 int FileEnv::Sync(int fd) { return ::fsync(fd); }
+
+int FileEnv::SyncFileSystem([[maybe_unused]] int fd) {
+#ifdef __linux__
+  return ::syncfs(fd);
+#else
+  errno = ENOSYS;
+  return -1;
+#endif
+}
 
 int FileEnv::Close(int fd) { return ::close(fd); }
 

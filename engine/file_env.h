@@ -20,6 +20,9 @@ class FileEnv {
   virtual int Open(const std::string& path, int flags);
   virtual ssize_t Write(int fd, const char* data, std::size_t size);
   virtual int Sync(int fd);
+  // syncfs: everything written to the file system that holds fd, in one
+  // call; -1 with ENOSYS where the system has no such call.
+  virtual int SyncFileSystem(int fd);
   virtual int Close(int fd);
   virtual int Rename(const std::string& from, const std::string& to);
   virtual int Remove(const std::string& path);

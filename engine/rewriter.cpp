@@ -99,7 +99,7 @@ struct RewrittenToken {
 bool Fits(const Token& token, std::string_view synonym, std::string_view text, const DictionaryView& dictionary,
           const Rewriter& rewriter) {
   return rewriter.context == nullptr || !dictionary.Checked(token.line) ||
-         rewriter.context->Allows(text, token.text, synonym);
+         rewriter.context->Allows(text, token.text, token.lower, synonym);
 }
 
 RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,

@@ -139,8 +139,8 @@ int CompareLengthDescending(const StringList& list, int i, int j) {
 }
 
 WorkingDictionary::WorkingDictionary(const StringList& synadj, const StringList& syngverbs,
-                                     std::filesystem::path folder)
-    : synadj_(synadj), syngverbs_(syngverbs), folder_(std::move(folder)), current_(EmptyView()) {}
+                                     ProgramFiles files)
+    : synadj_(synadj), syngverbs_(syngverbs), files_(std::move(files)), current_(EmptyView()) {}
 
 std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const RewriteOptions& options) {
   const BuiltinKey key{options.mode != kFewVariants, options.synadj, options.syngverb,
@@ -156,14 +156,31 @@ std::shared_ptr<const DictionarySegment> WorkingDictionary::BuiltinSegment(const
   return builtin_segment_;
 }
 
+std::shared_ptr<const DictionarySegment> WorkingDictionary::UserSegment() {
+  const std::filesystem::path user_file = files_.UserDictionaryFile();
+  if (!FileExists(user_file)) {
+    user_key_.reset();
+    user_segment_.reset();
+    return nullptr;
+  }
+  std::error_code size_error, time_error;
+  const UserFileKey key{std::filesystem::file_size(user_file, size_error),
+                        std::filesystem::last_write_time(user_file, time_error)};
+  if (size_error || time_error || user_key_ != key) {
+    user_key_.reset();
+    const std::string bytes = ReadFileBytes(user_file);
+    user_segment_ = std::make_shared<const DictionarySegment>(DictionaryLines(bytes));
+    if (!size_error && !time_error) user_key_ = key;
+  }
+  return user_segment_;
+}
+
 std::shared_ptr<const DictionaryView> WorkingDictionary::PrepareWorkingDictionary(const RewriteOptions& options) {
   if (options.mode == kHugeDictionary) return current_;
   current_ = EmptyView();
   std::vector<std::shared_ptr<const DictionarySegment>> segments;
-  const std::filesystem::path user_file = UserDictPath(folder_);
-  if (options.synuser && FileExists(user_file)) {
-    const std::string bytes = ReadFileBytes(user_file);
-    segments.push_back(std::make_shared<const DictionarySegment>(DictionaryLines(bytes)));
+  if (options.synuser) {
+    if (auto user = UserSegment()) segments.push_back(std::move(user));
   }
   segments.push_back(BuiltinSegment(options));
   current_ = std::make_shared<const DictionaryView>(std::move(segments));
@@ -188,9 +205,9 @@ void WorkingDictionary::ReleaseWorkingDictionary(int mode) {
 bool WorkingDictionary::ChangeMode(int mode) {
   current_ = EmptyView();
   if (mode != kHugeDictionary) return true;
-  const std::filesystem::path file = folder_ / kHugeDictionaryFile;
-  if (!FileExists(file)) return false;
-  current_ = LoadHugeDictionary(file);
+  const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
+  if (!file) return false;
+  current_ = LoadHugeDictionary(*file);
   return true;
 }
 

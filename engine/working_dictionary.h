@@ -15,20 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "program_files.h"
 #include "rewrite_options.h"
 #include "string_list.h"
 #include "synonym_index.h"
 
 namespace slovomol {
-
-inline constexpr const char* kUserDictionaryFile = "user.txt";
-inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
-
-// user.txt in the program folder: the one path that both the rewrites and the
-// user-dictionary editor use.
-inline std::filesystem::path UserDictPath(const std::filesystem::path& program_folder) {
-  return program_folder / kUserDictionaryFile;
-}
 
 // Lines and their index, fixed once built. The lines are copied into one
 // buffer in list order, which keeps building the index a sequential read.
@@ -113,11 +105,12 @@ void SortByLength(std::vector<Line>& lines, bool longest_first) {
 
 class WorkingDictionary {
  public:
-  WorkingDictionary(const StringList& synadj, const StringList& syngverbs, std::filesystem::path folder);
+  WorkingDictionary(const StringList& synadj, const StringList& syngverbs, ProgramFiles files);
 
   // Builds the dictionary for a rewrite under these options and returns the
-  // view that the rewrite keeps until it ends. Raises FileOpenError when
-  // user.txt exists but can't be read.
+  // view that the rewrite keeps until it ends. user.txt is read and indexed
+  // again only when its size or modification time changed since the last
+  // rewrite. Raises FileOpenError when it exists but can't be read.
   std::shared_ptr<const DictionaryView> PrepareWorkingDictionary(const RewriteOptions& options);
   void ReleaseWorkingDictionary(int mode);
   // The lines a rewrite under these options would consult, for looking words
@@ -125,17 +118,18 @@ class WorkingDictionary {
   std::shared_ptr<const DictionaryView> LookupView(const RewriteOptions& options);
 
   // The dictionary side of a mode change. For the huge-dictionary mode loads
-  // bigfuckdic.txt, longest line first; returns false when the file is missing.
+  // the first bigfuckdic.txt found, longest line first; returns false when there is none.
   // Raises FileOpenError when it exists but can't be read (left empty then).
   bool ChangeMode(int mode);
   // The huge-dictionary mode with a dictionary loaded by LoadHugeDictionary.
   void UseHugeDictionary(std::shared_ptr<const DictionaryView> view);
 
   const DictionaryView& Current() const { return *current_; }
-  const std::filesystem::path& Folder() const { return folder_; }
+  const ProgramFiles& Files() const { return files_; }
 
  private:
   std::shared_ptr<const DictionarySegment> BuiltinSegment(const RewriteOptions& options);
+  std::shared_ptr<const DictionarySegment> UserSegment();
 
   struct BuiltinKey {
     bool longest_first, synadj, syngverb;
@@ -145,12 +139,21 @@ class WorkingDictionary {
 
   const StringList& synadj_;
   const StringList& syngverbs_;
-  std::filesystem::path folder_;
+  ProgramFiles files_;
   std::shared_ptr<const DictionaryView> current_;
   // Built-in lines change only when a list is re-sorted, so their sorted,
   // indexed copy is kept between rewrites.
   std::optional<BuiltinKey> builtin_key_;
   std::shared_ptr<const DictionarySegment> builtin_segment_;
+  // A batch rewrites many times in a row, so user.txt is kept indexed while
+  // its size and modification time stay the same.
+  struct UserFileKey {
+    std::uintmax_t size;
+    std::filesystem::file_time_type modified;
+    bool operator==(const UserFileKey&) const = default;
+  };
+  std::optional<UserFileKey> user_key_;
+  std::shared_ptr<const DictionarySegment> user_segment_;
 };
 
 }  // namespace slovomol

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "cp1251.h"
 #include "word_table.h"
@@ -42,7 +43,8 @@ template <typename Visit>
 void ForEachShingle(std::string_view text, int n, Visit visit) {
   if (n <= 0) return;
   // Lower-casing the whole text first is the same as lower-casing each piece.
-  const std::string stripped = LowerCase(StripPunctuation(text));
+  std::string stripped = StripPunctuation(text);
+  for (char& c : stripped) c = ToLowerChar(c);
   const auto length = static_cast<std::size_t>(n);
   std::vector<std::string_view> window(length);
   std::size_t seen = 0;
@@ -78,10 +80,10 @@ long long RoundToHundredths(double value) {
 // A text has at most one shingle per space, and, apart from the one of empty
 // pieces, only as many different ones as windows that hold a word. Words of
 // a real text take about eight bytes each; beyond that the table grows instead.
-WordTable ShingleTable(std::string_view text) {
+std::size_t ExpectedShingles(std::string_view text) {
   std::size_t words = 0;
   ForEachPiece(text, [&](std::string_view piece) { words += !TrimView(piece).empty(); });
-  return WordTable(std::min(words, text.size() / 8));
+  return std::min(words, text.size() / 8);
 }
 
 }  // namespace
@@ -103,22 +105,52 @@ std::vector<std::string_view> ShinglePieces(std::string_view stripped) {
 
 std::vector<std::string> BuildShingles(std::string_view text, int n) {
   std::vector<std::string> shingles;
-  WordTable seen = ShingleTable(text);
+  WordTable seen(ExpectedShingles(text));
   ForEachShingle(text, n, [&](std::string_view shingle) {
     if (seen.Insert(shingle, 0)) shingles.emplace_back(shingle);
   });
   return shingles;
 }
 
-ShingleSet::ShingleSet(std::string_view text) : table_(ShingleTable(text)) {
-  ForEachShingle(text, kShingleLength, [&](std::string_view shingle) { table_.Insert(shingle, 0); });
+ShingleSet::ShingleSet(std::string_view text) {
+  static_assert(sizeof(std::size_t) >= sizeof(std::uint64_t), "shingle hashes need 64 bits");
+  const auto keep_distinct = [&] {
+    std::sort(hashes_.begin(), hashes_.end());
+    hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
+  };
+  hashes_.reserve(std::max<std::size_t>(64, ExpectedShingles(text)));
+  ForEachShingle(text, kShingleLength, [&](std::string_view shingle) {
+    // A full list drops its repeats before it grows, so a text of few
+    // different shingles (spaces, one repeated word) stays small.
+    if (hashes_.size() == hashes_.capacity()) {
+      keep_distinct();
+      if (hashes_.size() > hashes_.capacity() / 2) hashes_.reserve(hashes_.capacity() * 2);
+    }
+    hashes_.push_back(std::hash<std::string_view>{}(shingle));
+  });
+  keep_distinct();
+}
+
+std::size_t ShingleSet::CountCommon(const ShingleSet& other) const {
+  std::size_t common = 0;
+  auto mine = hashes_.begin();
+  auto theirs = other.hashes_.begin();
+  while (mine != hashes_.end() && theirs != other.hashes_.end()) {
+    if (*mine < *theirs) {
+      ++mine;
+    } else if (*theirs < *mine) {
+      ++theirs;
+    } else {
+      ++common;
+      ++mine;
+      ++theirs;
+    }
+  }
+  return common;
 }
 
 double ShingleSimilarity(const ShingleSet& a, const ShingleSet& b) {
-  const ShingleSet& smaller = a.Count() <= b.Count() ? a : b;
-  const ShingleSet& larger = a.Count() <= b.Count() ? b : a;
-  long long common = 0;
-  smaller.ForEach([&](std::string_view shingle) { common += larger.Holds(shingle); });
+  const auto common = static_cast<long long>(a.CountCommon(b));
   const auto all = static_cast<long long>(a.Count() + b.Count()) - common;
   if (all == 0) return 0.0;
   return static_cast<double>(static_cast<long double>(common) / static_cast<long double>(all) * 100.0L);

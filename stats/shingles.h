@@ -2,11 +2,10 @@
 // texts' sets of three-word shingles, in per cent.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "word_table.h"
 
 namespace slovomol {
 
@@ -25,21 +24,22 @@ std::vector<std::string_view> ShinglePieces(std::string_view stripped);
 std::vector<std::string> BuildShingles(std::string_view text, int n);
 
 // The distinct three-word shingles of one text, kept so that a window can
-// rebuild only the set of the text that changed.
+// rebuild only the set of the text that changed. Each shingle is kept as a
+// 64-bit hash, eight bytes whatever its length: two different shingles
+// count as one only when their hashes collide, which among the ten million
+// shingles of two 50 MB texts happens with a chance of about 1 in 400,000,
+// and then moves the figure by one shingle in ten million.
 class ShingleSet {
  public:
   ShingleSet() = default;
   explicit ShingleSet(std::string_view text);
 
-  std::size_t Count() const { return table_.Count(); }
-  bool Holds(std::string_view shingle) const { return table_.Find(shingle) >= 0; }
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    table_.ForEachWord(visit);
-  }
+  std::size_t Count() const { return hashes_.size(); }
+  // How many shingles both sets hold.
+  std::size_t CountCommon(const ShingleSet& other) const;
 
  private:
-  WordTable table_;
+  std::vector<std::uint64_t> hashes_;  // ascending, each once
 };
 
 // Shared shingles over all shingles of both texts, times 100; 0 when neither has any.

@@ -5,6 +5,7 @@
 
 #include "batch_run.h"
 #include "errors.h"
+#include "faulty_file_env.h"
 #include "rewriter_fixture.h"
 #include "string_list.h"
 #include "xml_results.h"
@@ -54,7 +55,7 @@ class BatchRunTest : public test::RewriterFixture {
  protected:
   BatchOutcome Run(int count) {
     Rewriter rewriter{options, dictionary, adjectives, intensifiers, random, CountingSeedClock(1), pump};
-    return RunBatch(count, host, rewriter);
+    return RunBatch(count, host, rewriter, env);
   }
 
   std::vector<std::string> Files() const {
@@ -66,8 +67,22 @@ class BatchRunTest : public test::RewriterFixture {
     return names;
   }
 
+  // The steps of the run that touch the disk: "rename" or "sync" and the name.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const std::string& step : env.steps) {
+      const std::size_t name = step.find(' ');
+      const std::size_t end = step.find(' ', name + 1);
+      const std::filesystem::path path = step.substr(name + 1, end == std::string::npos ? end : end - name - 1);
+      const std::string to = end == std::string::npos ? "" : " " + std::filesystem::path(step.substr(end + 1)).filename().string();
+      steps.push_back(step.substr(0, name) + " " + (path == folder.Path() ? "<folder>" : path.filename().string()) + to);
+    }
+    return steps;
+  }
+
   FixedOptions options{RewriteOptions{}};
   ScriptedHost host;
+  test::FaultyFileEnv env;
 };
 
 TEST_F(BatchRunTest, FilesModeWritesNumberedFilesWithTheVariantText) {
@@ -141,6 +156,65 @@ TEST_F(BatchRunTest, AFailureMidRunKeepsTheFilesWrittenBeforeIt) {
   host.xml = [](int) { return false; };
   EXPECT_THROW(Run(250), FileOpenError);
   EXPECT_EQ(Files(), (std::vector<std::string>{"out_1.txt", "out_2.txt"}));
+}
+
+// Text files are renamed into place one by one, and made durable only when
+// the run ends, before it returns: by one sync of the file system, or where
+// there is none, every file and then the folder.
+TEST_F(BatchRunTest, TextFilesAreSyncedOnceAtTheEndOfTheRun) {
+  host.base = folder.Path() / "out";
+  host.xml = [](int) { return false; };
+  for (const bool syncfs : {true, false}) {
+    SCOPED_TRACE(syncfs ? "syncfs" : "file by file");
+    env.steps.clear();
+    env.without_syncfs = !syncfs;
+    Run(3);
+    const std::vector<std::string> steps = Steps();
+    ASSERT_EQ(steps.size(), syncfs ? 4u : 7u) << ::testing::PrintToString(steps);
+    for (int n = 0; n < 3; ++n) {
+      EXPECT_TRUE(steps[n].starts_with("rename .slovomol-")) << steps[n];
+      EXPECT_TRUE(steps[n].ends_with(" out_" + std::to_string(n + 1) + ".txt")) << steps[n];
+    }
+    const std::vector<std::string> expected_syncs =
+        syncfs ? std::vector<std::string>{"syncfs <folder>"}
+               : std::vector<std::string>{"sync out_1.txt", "sync out_2.txt", "sync out_3.txt", "sync <folder>"};
+    EXPECT_EQ(std::vector<std::string>(steps.begin() + 3, steps.end()), expected_syncs);
+  }
+}
+
+TEST_F(BatchRunTest, StoppedAndXmlRunsAreMadeDurableToo) {
+  host.base = folder.Path() / "part";
+  host.stop_after = 2;
+  host.xml = [](int) { return false; };
+  Run(5);
+  EXPECT_EQ(Steps().back(), "syncfs <folder>");
+
+  env.steps.clear();
+  host.stop_after = -1;
+  host.xml = [](int) { return true; };
+  Run(2);
+  const std::vector<std::string> xml = Steps();
+  ASSERT_EQ(xml.size(), 3u) << ::testing::PrintToString(xml);
+  EXPECT_TRUE(xml[0].starts_with("sync .slovomol-")) << xml[0];
+  EXPECT_TRUE(xml[1].ends_with(" part.titlesxml")) << xml[1];
+  EXPECT_EQ(xml[2], "syncfs <folder>");
+}
+
+TEST_F(BatchRunTest, AFailedSyncAtTheEndNamesWhatItSynced) {
+  host.base = folder.Path() / "out";
+  host.xml = [](int) { return false; };
+  env.fail_sync = true;
+  for (const bool syncfs : {true, false}) {
+    env.without_syncfs = !syncfs;
+    try {
+      Run(2);
+      ADD_FAILURE() << "no error";
+    } catch (const FileOpenError& error) {
+      const std::string named = syncfs ? "\"" + folder.Path().string() + "\"" : "out_1.txt";
+      EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Files(), (std::vector<std::string>{"out_1.txt", "out_2.txt"}));
+  }
 }
 
 // The longest base names the system allows for the outputs' names.

@@ -48,6 +48,24 @@ TEST_F(CliRewriteTest, Cp1251InAndOutAndQuestionMarksForTheRest) {
   EXPECT_EQ(Run({}, "дом 漢 ☺").out, "Здание ? ?");
 }
 
+// Without a flag the source is recognised as the window's file loader does;
+// a flag forces one encoding and refuses bytes invalid in it.
+TEST_F(CliRewriteTest, SourceEncodingRecognisedOrForced) {
+  lists.synadj.Add(W("|дом|здание|"));
+  const std::string utf16le("\xFF\xFE\x34\x04\x3E\x04\x3C\x04", 8);
+  EXPECT_EQ(Run({}, "\xEF\xBB\xBF" "дом").out, "Здание");
+  EXPECT_EQ(Run({}, utf16le).out, "Здание");
+  EXPECT_EQ(Run({}, W("дом")).out, "Здание");
+  EXPECT_EQ(Run({"--utf8"}, "дом").out, "Здание");
+  try {
+    Run({"--utf8"}, "ok " + W("дом"));
+    ADD_FAILURE() << "Windows-1251 taken as UTF-8";
+  } catch (const InvalidEncodingError& error) {
+    EXPECT_STREQ(error.what(), "standard input: not valid UTF-8 at byte 3");
+  }
+  EXPECT_THROW(Run({"--utf8", "--cp1251"}, "x"), UsageError);
+}
+
 TEST_F(CliRewriteTest, SeedMakesRunsReproducible) {
   lists.synadj.Add(W("|a|b|c|d|e|f|g|h|"));
   const std::string text = "a a a a a a a a a a a a a a a a";

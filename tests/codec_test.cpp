@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cp1251_codec.h"
+#include "text_decoding.h"
 
 namespace slovomol {
 namespace {
@@ -27,6 +28,64 @@ TEST(Codec, StressMarksAreDroppedSoTheWordKeepsItsLetters) {
   EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251("Бо\u0301льшие и ме\u0300ньшие")), "Большие и меньшие");
   EXPECT_EQ(Utf8ToCp1251("\u0301"), "");
   EXPECT_EQ(Utf8ToCp1251("й\u0302"), Utf8ToCp1251("й?"));
+}
+
+// Outside text as the file loader and the command line take it: "Мама"
+// in each encoding, recognised or given.
+TEST(TextDecoding, RecognisedOrGivenEncodings) {
+  const std::string cp1251 = "\xCC\xE0\xEC\xE0";
+  const std::string utf8 = "Мама";
+  const std::string utf16le("\xFF\xFE\x1C\x04\x30\x04\x3C\x04\x30\x04", 10);
+  const std::string utf16be("\xFE\xFF\x04\x1C\x04\x30\x04\x3C\x04\x30", 10);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string detected;
+  };
+  const Case cases[] = {
+      {"Windows-1251", cp1251, cp1251},
+      {"UTF-8", utf8, cp1251},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, cp1251},
+      {"UTF-8 mark alone", "\xEF\xBB\xBF", ""},
+      {"UTF-16 little end first", utf16le, cp1251},
+      {"UTF-16 big end first", utf16be, cp1251},
+      {"UTF-16 beyond Windows-1251, odd last byte", std::string("\xFF\xFEx\x00\x2D\x4E\x3D\xD8\x00\xDEy", 11),
+       "x???"},
+      {"UTF-16 lone surrogates and a stress mark",
+       std::string("\xFF\xFE\x00\xDC\x3E\x04\x01\x03\x00\xD8", 10), "?\xEE?"},
+      {"ASCII", "plain", "plain"},
+      {"Windows-1251 that is not UTF-8", "\xC4\xEE\xEC", "\xC4\xEE\xEC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.detected) << c.name;
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + utf8, TextEncoding::kUtf8), cp1251);
+  EXPECT_EQ(DecodeText(cp1251, TextEncoding::kCp1251), cp1251);
+  EXPECT_EQ(DecodeText(utf8, TextEncoding::kCp1251), utf8);
+}
+
+TEST(TextDecoding, BytesInvalidInTheGivenEncodingNameTheFirst) {
+  struct Case {
+    std::string bytes;
+    TextEncoding encoding;
+    std::size_t offset;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"\xCC\xE0\xEC\xE0", TextEncoding::kUtf8, 0, "not valid UTF-8 at byte 0"},
+      {"ab \xD0\x9C\xD0", TextEncoding::kUtf8, 5, "not valid UTF-8 at byte 5"},
+      {"\xEF\xBB\xBFok\xFF", TextEncoding::kUtf8, 5, "not valid UTF-8 at byte 5"},
+      {"\xED\xA0\x80", TextEncoding::kUtf8, 0, "not valid UTF-8 at byte 0"},  // a surrogate
+      {"abc\x98", TextEncoding::kCp1251, 3, "not valid Windows-1251 at byte 3"},
+  };
+  for (const Case& c : cases) {
+    try {
+      DecodeText(c.bytes, c.encoding);
+      ADD_FAILURE() << c.message;
+    } catch (const InvalidEncodingError& error) {
+      EXPECT_EQ(error.offset(), c.offset);
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+  EXPECT_EQ(FirstInvalidUtf8("Мама"), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "context_check.h"
+#include "cp1251.h"
 #include "rewriter_fixture.h"
 
 namespace slovomol {
@@ -23,7 +24,7 @@ bool Allows(const ContextCheck& check, const char* text, const char* token, cons
   const std::string word = W(token);
   const std::size_t at = source.find(word);
   EXPECT_NE(at, std::string::npos) << token;
-  return check.Allows(source, std::string_view(source).substr(at, word.size()), W(replacement));
+  return check.Allows(source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement));
 }
 
 TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
@@ -69,7 +70,7 @@ TEST(ContextCheck, NoRulesAllowEverything) {
   EXPECT_TRUE(check.Empty());
   EXPECT_TRUE(Allows(check, "снова и снова", "снова", "вновь"));
   const std::string text = W("дом");
-  EXPECT_TRUE(CheckOf({"*\tcapital"}).Allows(text, "Дом", "здание"));  // a token outside the text
+  EXPECT_TRUE(CheckOf({"*\tcapital"}).Allows(text, "Дом", "дом", "здание"));  // a token outside the text
 }
 
 class ContextCheckInRewrites : public test::RewriterFixture {

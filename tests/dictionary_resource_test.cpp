@@ -116,14 +116,15 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
       ASSERT_GE(std::unique(words.begin(), words.end()) - words.begin(), 2) << test::U(line);
     }
   }
-  EXPECT_GE(lists.synadj.IndexOf(W("|громадная|огромная|")), 0);
+  EXPECT_GE(lists.synadj.IndexOf(W("|гигантская|громадная|огромная|")), 0);
   // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
-  EXPECT_LT(lists.synadj.IndexOf(W("|громадном|огромном|")), 0);
+  EXPECT_LT(lists.synadj.IndexOf(W("|гигантском|громадном|огромном|")), 0);
   // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.
   EXPECT_GE(lists.synadj.IndexOf(W("|например|к примеру|")), 0);
-  // Intensifier targets: full forms of evaluative adjectives only.
-  EXPECT_GE(lists.adjectives.IndexOf(W("красивая")), 0);
-  for (const char* word : {"красивее", "красива", "зеленый", "необходимый"}) {
+  // Intensifier targets: short forms of evaluative adjectives only, where every
+  // entry of the intensifier list reads ("это, надо признаться, красиво").
+  EXPECT_GE(lists.adjectives.IndexOf(W("красива")), 0);
+  for (const char* word : {"красивее", "красивая", "зеленый", "необходимый"}) {
     EXPECT_LT(lists.adjectives.IndexOf(W(word)), 0) << word;
   }
 }

@@ -18,11 +18,12 @@ class FaultyFileEnv : public FileEnv {
   bool fail_sync = false;
   bool fail_close = false;
   bool fail_rename = false;
+  bool without_syncfs = false;  // a system that can only sync file by file
   int error = EIO;
 
   int writes = 0;
   int syncs = 0;
-  // "sync PATH" and "rename FROM TO", in the order they happened.
+  // "sync PATH", "syncfs PATH" and "rename FROM TO", in the order they happened.
   std::vector<std::string> steps;
 
   int CreateUnique(std::string& path) override { return Remember(FileEnv::CreateUnique(path), path); }
@@ -37,6 +38,16 @@ class FaultyFileEnv : public FileEnv {
     ++syncs;
     steps.push_back("sync " + paths_[fd]);
     return fail_sync ? Failed() : FileEnv::Sync(fd);
+  }
+
+  int SyncFileSystem(int fd) override {
+    if (without_syncfs) {
+      errno = ENOSYS;
+      return -1;
+    }
+    ++syncs;
+    steps.push_back("syncfs " + paths_[fd]);
+    return fail_sync ? Failed() : FileEnv::SyncFileSystem(fd);
   }
 
   int Close(int fd) override {

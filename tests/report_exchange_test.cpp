@@ -76,6 +76,14 @@ TEST(ReportExchangeTest, CookiesFromAFailedAnswerAreKept) {
   EXPECT_NE(server.Requests().back().find("\r\nCookie: id=7\r\n"), std::string::npos);
 }
 
+TEST(ReportExchangeTest, CookiesFromAHeadThatBreaksAreNotKept) {
+  LoopbackServer server({{"HTTP/1.1 200 OK\r\nSet-Cookie: id=7\r\nno colon\r\n\r\n"}, {kOk}});
+  ReportClient client;
+  EXPECT_FALSE(client.Send(EndpointOf(server), "badwords=a+b").Delivered());
+  client.Send(EndpointOf(server), "badwords=a+b");
+  EXPECT_EQ(server.Requests().back().find("Cookie:"), std::string::npos);
+}
+
 TEST(ReportExchangeTest, FailedAnswersAreFailures) {
   struct Case {
     const char* name;

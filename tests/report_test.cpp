@@ -288,5 +288,25 @@ TEST(AnswerReaderTest, KeepsCookiesOfCompleteHeadsOnly) {
   EXPECT_TRUE(cut.set_cookies().empty());
 }
 
+// A head that breaks after its Set-Cookie lines were read gives no cookie;
+// a whole head before it keeps its own.
+TEST(AnswerReaderTest, AHeadThatBreaksAfterACookieGivesNone) {
+  const std::string broken_heads[] = {
+      "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nNo colon here\r\n\r\n",
+      "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nContent-Length: x\r\n\r\n",
+      "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n",
+      "HTTP/1.1 100 Continue\r\nSet-Cookie: a=1\r\nBad\x01Name: 1\r\n\r\n",
+      "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nX: " + std::string(AnswerReader::kHeadLimit, 'x') + "\r\n\r\n",
+  };
+  for (const std::string& head : broken_heads) {
+    AnswerReader reader;
+    EXPECT_EQ(reader.Feed(head), AnswerReader::State::kFailed) << head.substr(0, 60);
+    EXPECT_TRUE(reader.set_cookies().empty()) << head.substr(0, 60);
+    AnswerReader after_a_whole_head;
+    after_a_whole_head.Feed("HTTP/1.1 100 Continue\r\nSet-Cookie: kept=1\r\n\r\n" + head);
+    EXPECT_EQ(after_a_whole_head.set_cookies(), std::vector<std::string>{"kept=1"}) << head.substr(0, 60);
+  }
+}
+
 }  // namespace
 }  // namespace slovomol

@@ -1,8 +1,10 @@
 // SynonymizeText: tokens, synonyms, intensifiers, capitals, commas and marks.
 #include <map>
+#include <stdexcept>
 
 #include "result_assembly.h"
 #include "rewriter_fixture.h"
+#include "token_stream.h"
 
 namespace slovomol {
 namespace {
@@ -176,6 +178,45 @@ TEST_F(RewriterTest, ReseedsOncePerNonEmptyTokenAndPumpsEveryFiftyItems) {
   EXPECT_EQ(SynonymizeText(std::string(48, ' ') + "a b", kDelimiters, rewriter).size(), 51u);
   EXPECT_EQ(pumps, 2);
   EXPECT_EQ(clock_reads, 3);
+}
+
+// Every text is cut once, token by token, to its end: a stream that stopped
+// advancing fails at the bound instead of hanging the suite.
+TEST(TokenStream, WalksEveryTextToItsEndOnce) {
+  std::string long_text;
+  for (int i = 0; i < 500; ++i) long_text += i % 7 ? "word, " : "(x)  ";
+  const std::string texts[] = {"", "a", " ", "a b.", "end.", std::string(200, ' '), long_text};
+  const DictionaryView no_lines;
+  for (const std::string& text : texts) {
+    TokenStream tokens(text, kDelimiters, no_lines);
+    std::string joined;
+    for (std::size_t steps = 1;; ++steps) {
+      ASSERT_LE(steps, text.size() + 1) << "the stream does not advance in '" << text.substr(0, 20) << "'";
+      const Token& token = tokens.Next();
+      joined += token.text;
+      if (token.cut > token.text.size()) joined += token.terminator;
+      if (token.cut == 0) break;
+    }
+    EXPECT_EQ(joined, text);
+  }
+}
+
+// A rewrite of many token batches ends after its own tokens: the pump would
+// be called past the bound, and fail at once, by a rewriter going round.
+TEST_F(RewriterTest, ALongTextEndsAfterItsOwnTokens) {
+  Fill(synadj, {"|дом|здание|"});
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < 400; ++i) {
+    text += i % 3 ? "дом, " : "(a)  ";
+    expected += i % 3 ? "здание, " : "(a)  ";
+  }
+  const std::size_t most_pumps = (W(text).size() + 1) / 50;
+  std::size_t pumps = 0;
+  pump = [&] {
+    if (++pumps > most_pumps) throw std::runtime_error("the rewrite does not advance");
+  };
+  EXPECT_EQ(U(JoinUnmarkedItems(Rewrite(text))), expected);
 }
 
 TEST_F(RewriterTest, OptionsAreReadAfreshAtEveryToken) {

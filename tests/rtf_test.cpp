@@ -2,6 +2,8 @@
 // load with their styles and Cyrillic text, broken files never crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -25,6 +27,12 @@ StyledText Read(const std::string& rtf) {
   const auto runs = ReadRtf(rtf);
   EXPECT_TRUE(runs.has_value());
   return runs.value_or(StyledText{});
+}
+
+// A byte as RTF escapes it: "\\'" and two lower-case hex digits.
+std::string HexEscape(int byte) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  return std::string("\\'") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
 TEST(Rtf, WrittenTextReadsBackWithItsStyles) {
@@ -64,6 +72,85 @@ TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
       {"{\\rtf1 a\\'0ab\\u13?c}", "a\r\nb\r\nc"},
   };
   for (const Case& c : cases) EXPECT_EQ(U(PlainText(Read(c.rtf))), U(c.text)) << c.rtf;
+}
+
+// Other programs decode "\\'hh" by the header's code page, not by the font's
+// charset: the header names 1251, and no byte above 127 goes out raw.
+TEST(Rtf, SavedFilesNameTheirCodePageAndEscapeEveryHighByte) {
+  std::string every;
+  std::string escapes;
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    every += static_cast<char>(c);
+    escapes += HexEscape(c);
+  }
+  const std::string rtf = WriteRtf({{every, kPlain}});
+  EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1251")) << rtf.substr(0, 40);
+  EXPECT_NE(rtf.find(escapes), std::string::npos);
+  EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  // Read as a program that ignores the font's charset would read it.
+  std::string without_charset = rtf;
+  const std::size_t charset = without_charset.find("\\fcharset204");
+  ASSERT_NE(charset, std::string::npos);
+  without_charset.erase(charset, std::string("\\fcharset204").size());
+  EXPECT_EQ(PlainText(Read(without_charset)), every);
+}
+
+// The Windows-1252 characters 0x80 to 0x9F of a Western document, escaped or
+// raw, become the same characters of Windows-1251, or "?" where it has none.
+TEST(Rtf, WesternDocumentsReadTheirCp1252Characters) {
+  std::string escaped;
+  std::string raw;
+  for (int c = 0x80; c <= 0x9F; ++c) {
+    escaped += HexEscape(c);
+    raw += static_cast<char>(c);
+  }
+  const std::string expected = "€?‚?„…†‡?‰?‹?????‘’“”•–—?™?›????";
+  for (const std::string& body : {escaped, raw}) {
+    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 " + body + "}";
+    EXPECT_EQ(U(PlainText(Read(rtf))), expected) << rtf;
+  }
+}
+
+// A file cut inside or right after an escape keeps every whole character.
+TEST(Rtf, AFileEndingInAnEscapeKeepsItsLastCharacter) {
+  struct Case {
+    std::string rtf;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\'e0", W("abcа")},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc{\\b \\'e0", W("abcа")},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\'e0}", W("abcа")},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\'e", "abc"},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\'", "abc"},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\", "abc"},
+      {"{\\rtf1\\ansi\\ansicpg1251 abc\\u1072", W("abcа")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(U(PlainText(Read(c.rtf))), U(c.text)) << c.rtf;
+}
+
+// A word processor shows the saved text as the user saw it. Runs where
+// LibreOffice is installed; elsewhere it is skipped, saying so.
+TEST(Rtf, LibreOfficeReadsASavedFile) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "soffice is not installed: the check that LibreOffice reads a saved file is skipped";
+  }
+  const test::TempFolder folder;
+  const std::string text = W("Съешь же ещё этих мягких булок — «да», № 5; {скобки} и \\ черта");
+  WriteFileAtomically(folder.Path() / "saved.rtf", WriteRtf({{text, kBold}, {W(" и чаю"), kPlain}}));
+  folder.Write("plain.rtf", "{\\rtf1 plain}");
+  // Its own profile folder, so that it neither meets a running office nor writes to the user's.
+  const std::string command = "cd " + folder.Path().string() + " && timeout 40 soffice -env:UserInstallation=file://" +
+                              folder.Path().string() + "/profile --headless --convert-to 'txt:Text (encoded):UTF8'" +
+                              " plain.rtf saved.rtf >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  if (!std::filesystem::exists(folder.Path() / "plain.txt")) {
+    GTEST_SKIP() << "soffice reads no RTF here (LibreOffice Writer is not installed): the check is skipped";
+  }
+  std::string shown = ReadFileBytes(folder.Path() / "saved.txt");
+  if (shown.starts_with("\xEF\xBB\xBF")) shown.erase(0, 3);
+  while (shown.ends_with('\n') || shown.ends_with('\r')) shown.pop_back();
+  EXPECT_EQ(shown, U(text + W(" и чаю")));
 }
 
 TEST(Rtf, NotRtfAndBrokenRtf) {
@@ -134,6 +221,7 @@ TEST(SourceFile, PlainTextInEitherEncodingWithAnyLineBreaks) {
       {W("Дом\rкот"), W("Дом\r\nкот")},
       {"plain ascii\n\nend", "plain ascii\r\n\r\nend"},
       {W("Дом я"), W("Дом я")},  // not valid UTF-8, so Windows-1251
+      {std::string("\xFF\xFE\x14\x04\x3E\x04\x3C\x04\n\0x\0", 12), W("Дом\r\nx")},  // UTF-16 with its mark
   };
   for (const Case& c : cases) EXPECT_EQ(U(PlainText(DecodeSourceFile(c.bytes))), U(c.text)) << c.bytes;
   const StyledText bold = DecodeSourceFile(WriteRtf({{"x", kBold}}));
@@ -148,6 +236,7 @@ TEST(SourceFile, BinaryFilesAreRefused) {
   EXPECT_FALSE(LooksLikeBinary(std::string("{\\rtf1 x}\0", 10)));
   EXPECT_FALSE(LooksLikeBinary("plain text"));
   EXPECT_FALSE(LooksLikeBinary(std::string(8192, 'a') + '\0'));
+  EXPECT_FALSE(LooksLikeBinary(std::string("\xFF\xFEx\0", 4)));
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "slovomol_binary_test.bin";
   WriteFileAtomically(file, std::string("PK\3\4\0\0", 6));
   EXPECT_THROW(LoadSourceFile(file), NotTextError);

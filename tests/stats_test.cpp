@@ -1,6 +1,8 @@
 // Character and word counts, shingles and the similarity figure.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "shingles.h"
 #include "test_support.h"
 #include "text_counts.h"
@@ -74,6 +76,34 @@ TEST(Shingles, Similarity) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormatSimilarity(ShingleSimilarity(c.a, c.b), '.'), c.figure) << c.a << " | " << c.b;
     EXPECT_EQ(ShingleSimilarity(c.a, c.b), ShingleSimilarity(c.b, c.a));
+  }
+}
+
+// The sets keep hashes of the shingles: on texts of many shingles, with
+// repeats, case and punctuation, they count what the shingles themselves give.
+TEST(Shingles, HashedSetsCountAsTheShinglesThemselves) {
+  const auto text = [](unsigned seed, int words) {
+    static const char* const kWords[] = {"Дом", "дом,", "кот", "Кот.", "", "река", "лес", "мост", "a", "b"};
+    std::string made;
+    for (int i = 0; i < words; ++i) {
+      seed = seed * 1103515245 + 12345;
+      made += W(kWords[(seed >> 16) % 10]);
+      made += (seed >> 8) % 13 == 0 ? "\r\n" : " ";
+    }
+    return made;
+  };
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const std::string a = text(seed, 3000);
+    const std::string b = text(seed % 4 == 0 ? seed : seed + 100, 2000);
+    const std::vector<std::string> of_a = BuildShingles(a, kShingleLength);
+    const std::vector<std::string> of_b = BuildShingles(b, kShingleLength);
+    const std::set<std::string> in_b(of_b.begin(), of_b.end());
+    long double common = 0;
+    for (const std::string& shingle : of_a) common += in_b.count(shingle);
+    const auto expected =
+        static_cast<double>(common / static_cast<long double>(of_a.size() + of_b.size() - common) * 100.0L);
+    EXPECT_EQ(ShingleSet(a).Count(), of_a.size()) << seed;
+    EXPECT_EQ(ShingleSimilarity(a, b), expected) << seed;
   }
 }
 

@@ -1,6 +1,7 @@
 // Where a changed word came from, and the words offered in its place.
 #include <gtest/gtest.h>
 
+#include "builtin_dictionaries.h"
 #include "rewriter_fixture.h"
 #include "synonym_candidates.h"
 
@@ -95,6 +96,41 @@ TEST(ListCandidates, AWordInVeryManyLinesGivesAShortList) {
   const CandidateSections sections = ListCandidates("a", "", "", *view, *ViewOfLines({}));
   EXPECT_EQ(sections.dictionaries.size(), kMaxCandidatesPerSection);
   EXPECT_EQ(sections.dictionaries.front(), "w0");
+}
+
+}  // namespace
+}  // namespace slovomol
+
+namespace slovomol {
+namespace {
+
+// The shipped suggestions decode like the dictionaries, and a rewrite with
+// every option on leaves a word alone that only they hold.
+TEST(BuiltinSuggestions, DecodeAndStayOutOfRewrites) {
+  BuiltinDictionaries lists;
+  LoadBuiltinDictionaries(lists);
+  ASSERT_GT(lists.suggestions.Count(), 1000);
+  const auto dictionaries = ViewOfLines(lists.synadj.Lines());
+  const auto verbs = ViewOfLines(lists.syngverbs.Lines());
+  std::string only_suggested;
+  for (const std::string& line : lists.suggestions.Lines()) {
+    const std::string word = SplitByChar(line, '|')[0];
+    if (!dictionaries->FirstLineHolding(word) && !verbs->FirstLineHolding(word)) {
+      only_suggested = word;
+      break;
+    }
+  }
+  ASSERT_FALSE(only_suggested.empty());
+  test::TempFolder folder;
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, folder.Path());
+  FixedOptions options(RewriteOptions{kManyVariants, false, true, true, true});
+  const StringList intensifiers = BuildIntensifierList();
+  RandomGenerator random(7);
+  Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random, CountingSeedClock(7), {}};
+  const TokenItems items = SynonymizeText("x " + only_suggested, kDelimiters, rewriter);
+  EXPECT_EQ(JoinMarkedItems(items), "x " + only_suggested);
+  const auto suggestions = ViewOfLines(lists.suggestions.Lines());
+  EXPECT_FALSE(ListCandidates(only_suggested, "", "", *dictionaries, *suggestions).suggestions.empty());
 }
 
 }  // namespace

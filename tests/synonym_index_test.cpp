@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <unordered_map>
 
 #include "string_list.h"
 #include "synonym_index.h"
@@ -62,6 +63,37 @@ TEST(SynonymIndex, LargeDictionaryAgreesWithThePlainScan) {
   for (int probe = 0; probe < 300; ++probe) {
     const std::string word = "w" + std::to_string(rng() % 70000);
     ASSERT_EQ(index.FirstLineHolding(word), PlainScan(lines, word)) << word;
+  }
+}
+
+// A dictionary large enough to be indexed in parts: every word of every line,
+// the lines around the middle included, whose words stand nowhere else, gets
+// the first line that holds it.
+TEST(SynonymIndex, EveryWordOfALargeDictionaryFindsItsFirstLine) {
+  std::mt19937 rng(5);
+  std::vector<std::string> owned(40001);
+  for (std::size_t n = 0; n < owned.size(); ++n) {
+    owned[n] = "|only" + std::to_string(n) + "|";
+    for (int word = 0; word < 3; ++word) owned[n] += "w" + std::to_string(rng() % 50000) + "|";
+  }
+  const std::vector<std::string_view> lines(owned.begin(), owned.end());
+  const SynonymIndex index(lines);
+  std::unordered_map<std::string_view, int> first;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    for (std::size_t open = 0, close; (close = lines[n].find('|', open + 1)) != std::string_view::npos; open = close) {
+      first.try_emplace(lines[n].substr(open + 1, close - open - 1), static_cast<int>(n));
+    }
+  }
+  std::vector<std::string_view> words;
+  for (const auto& [word, line] : first) {
+    ASSERT_EQ(index.FirstLineHolding(word), line) << word;
+    words.push_back(word);
+  }
+  std::vector<int> found(words.size());
+  index.FirstLinesHolding(words, found);
+  for (std::size_t i = 0; i < words.size(); ++i) ASSERT_EQ(found[i], first[words[i]]) << words[i];
+  for (std::size_t n = lines.size() / 2 - 2; n <= lines.size() / 2 + 2; ++n) {
+    EXPECT_EQ(index.FirstLineHolding("only" + std::to_string(n)), static_cast<int>(n));
   }
 }
 

@@ -125,6 +125,33 @@ TEST_F(WorkingDictionaryTest, HugeDictionaryMissingOrUnreadable) {
   EXPECT_TRUE(dictionary.Current().Empty());
 }
 
+// Many rewrites in a row read user.txt once; a change of its size or its
+// modification time, as every save makes, is read by the next rewrite.
+TEST_F(WorkingDictionaryTest, UserDictionaryIsReadAgainOnlyWhenItChanged) {
+  const std::filesystem::path file = folder.Path() / kUserDictionaryFile;
+  folder.Write(kUserDictionaryFile, W("|дом|кров|\r\n"));
+  EXPECT_EQ(Marked("дом"), "|кров|");
+  const auto modified = std::filesystem::last_write_time(file);
+  struct Case {
+    const char* lines;
+    std::filesystem::file_time_type modified;
+    const char* replacement;
+  };
+  const Case cases[] = {
+      {"|дом|krow|\r\n", modified, "|кров|"},                                   // same size and time: kept
+      {"|дом|терем|\r\n", modified, "|терем|"},                                 // other size
+      {"|дом|хором|\r\n", modified + std::chrono::seconds(1), "|хором|"},       // same size, later
+      {"|дом|сруба|\r\n", modified - std::chrono::seconds(60), "|сруба|"},      // same size, earlier
+  };
+  for (const Case& c : cases) {
+    folder.Write(kUserDictionaryFile, W(c.lines));
+    std::filesystem::last_write_time(file, c.modified);
+    EXPECT_EQ(Marked("дом"), c.replacement) << c.lines;
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(Marked("дом"), "|хата|");
+}
+
 // A FIFO would block the program until someone wrote to it.
 TEST_F(WorkingDictionaryTest, DictionariesThatAreNoRegularFilesAreRefusedByName) {
   for (const char* name : {kUserDictionaryFile, kHugeDictionaryFile}) {

@@ -98,11 +98,11 @@ class FlagGuard {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
-    : program_folder_(std::move(program_folder)),
+TForm1::TForm1(ProgramFiles files, FileDialogs& dialogs)
+    : files_(std::move(files)),
       dialogs_(dialogs),
       layout_(kDesignSize),
-      dictionary_(lists_.synadj, lists_.syngverbs, program_folder_) {
+      dictionary_(lists_.synadj, lists_.syngverbs, files_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kApplicationTitle);
   setFont(WindowFont());
@@ -111,7 +111,7 @@ TForm1::TForm1(std::filesystem::path program_folder, FileDialogs& dialogs)
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
   report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
-                                             ReportEndpoint(program_folder_));
+                                             ReportEndpoint(files_));
   huge_load_ = new HugeDictionaryLoad(this);
   WireHandlers();
 }
@@ -379,8 +379,8 @@ void TForm1::ChangeSynonymMode() {
     dictionary_.ChangeMode(mode);
     return;
   }
-  const std::filesystem::path file = program_folder_ / kHugeDictionaryFile;
-  if (!FileExists(file)) {
+  const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
+  if (!file) {
     syncountItems_->button(kFewVariants)->setChecked(true);
     ShowMessage(this, QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ") +
                           QString::fromUtf8(kHugeDictionaryUrl) + QStringLiteral(" и распакуйте в папку с Словомолом"));
@@ -393,7 +393,7 @@ void TForm1::ChangeSynonymMode() {
   govno_->setText(QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
   govno_->show();
   Label2_->show();
-  huge_load_->Start(file, [this](std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
+  huge_load_->Start(*file, [this](std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
     HugeDictionaryLoaded(std::move(view), error);
   });
 }

@@ -12,6 +12,7 @@
 #include "file_dialogs.h"
 #include "random_source.h"
 #include "rewrite_options.h"
+#include "program_files.h"
 #include "rewriter.h"
 #include "working_dictionary.h"
 
@@ -33,8 +34,8 @@ class TForm1 : public QWidget, public OptionSource {
   Q_OBJECT
 
  public:
-  // The program folder holds user.txt and bigfuckdic.txt.
-  TForm1(std::filesystem::path program_folder, FileDialogs& dialogs);
+  // The files name user.txt, bigfuckdic.txt and the report endpoint's settings file.
+  TForm1(ProgramFiles files, FileDialogs& dialogs);
   ~TForm1() override;
 
   // The creation work: splash, hint timings, word lists, built-in dictionaries.
@@ -50,6 +51,8 @@ class TForm1 : public QWidget, public OptionSource {
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
   StringList& Synadj() { return lists_.synadj; }
+  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
+  void LoadSource(const QString& file);
 
   void FlatButton1Click();
   void FlatButton2Click();
@@ -76,14 +79,12 @@ class TForm1 : public QWidget, public OptionSource {
   void WireHandlers();
   void ChangeSynonymMode();
   void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error);
-  // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
-  void LoadSource(const QString& file);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
   void RefreshSimilarity();
 
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   FileDialogs& dialogs_;
   AnchorLayout layout_;
 

@@ -73,8 +73,8 @@ QString FopenStyleSheet() {
 
 }  // namespace
 
-TForm3::TForm3(TForm1& main_window, std::filesystem::path program_folder, FileDialogs& dialogs)
-    : main_window_(main_window), program_folder_(std::move(program_folder)), dialogs_(dialogs) {
+TForm3::TForm3(TForm1& main_window, ProgramFiles files, FileDialogs& dialogs)
+    : main_window_(main_window), files_(std::move(files)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Регулируем многоклад"));
   setFont(WindowFont());
@@ -181,6 +181,6 @@ void TForm3::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-std::filesystem::path TForm3::SettingsPath() const { return program_folder_ / kSettingsFileName; }
+std::filesystem::path TForm3::SettingsPath() const { return files_.SettingsFile(); }
 
 }  // namespace slovomol

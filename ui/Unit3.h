@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "program_files.h"
+
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
@@ -27,7 +29,8 @@ class TForm3 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm3(TForm1& main_window, std::filesystem::path program_folder, FileDialogs& dialogs);
+  // The files name govnosets.ini.
+  TForm3(TForm1& main_window, ProgramFiles files, FileDialogs& dialogs);
 
   // Restores the settings, then sets the hint of diffspin.
   void FormCreate();
@@ -60,7 +63,7 @@ class TForm3 : public QWidget {
   std::filesystem::path SettingsPath() const;
 
   TForm1& main_window_;
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   FileDialogs& dialogs_;
   bool settings_loaded_ = false;
   bool stop_requested_ = false;

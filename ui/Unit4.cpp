@@ -39,7 +39,7 @@ QFont ListFont() {
 
 }  // namespace
 
-TForm4::TForm4(std::filesystem::path program_folder) : program_folder_(std::move(program_folder)) {
+TForm4::TForm4(ProgramFiles files) : files_(std::move(files)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Свои синонимы"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -87,7 +87,7 @@ void TForm4::WireHandlers() {
 }
 
 // Creation: the dictionary's path, the same one that rewrites read.
-void TForm4::FormCreate() { UserDictPath_ = UserDictPath(program_folder_); }
+void TForm4::FormCreate() { UserDictPath_ = files_.UserDictionaryFile(); }
 
 void TForm4::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program_files.h"
+
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,8 +21,8 @@ class TForm4 : public QWidget {
   Q_OBJECT
 
  public:
-  // The program folder holds user.txt.
-  explicit TForm4(std::filesystem::path program_folder);
+  // The files name user.txt.
+  explicit TForm4(ProgramFiles files);
 
   void FormCreate();
   void FlatButton1Click();
@@ -41,7 +43,7 @@ class TForm4 : public QWidget {
   // Memo1 less its empty lines, which it no longer shows either.
   std::vector<std::string> TakeMemoLines();
 
-  std::filesystem::path program_folder_;
+  ProgramFiles files_;
   std::filesystem::path UserDictPath_;
   QPlainTextEdit* Memo1_ = nullptr;
   QListWidget* synlist_ = nullptr;

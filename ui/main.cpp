@@ -1,23 +1,32 @@
-// slovomol: the desktop program. Reads no arguments; runs until the main window is closed.
+// slovomol: the desktop program; runs until the main window is closed. A file
+// named on the command line (the desktop's "Open with") is loaded as the source.
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "application.h"
 #include "file_dialogs.h"
+#include "program_files.h"
 
 int main(int argc, char** argv) {
   slovomol::SlovomolApplication application(argc, argv);
-  // The program folder is the folder of the executable.
-  const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
+  // The folder of the executable, or the per-user folders of an installed program.
+  const slovomol::ProgramFiles files =
+      slovomol::LocateProgramFiles(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+  files.CreateFolders();
   slovomol::QtFileDialogs dialogs;
-  slovomol::TForm1 form1(folder, dialogs);
+  slovomol::TForm1 form1(files, dialogs);
   form1.FormCreate();
-  slovomol::TForm3 form3(form1, folder, dialogs);
+  slovomol::TForm3 form3(form1, files, dialogs);
   form3.FormCreate();
-  slovomol::TForm4 form4(folder);
+  slovomol::TForm4 form4(files);
   form1.AttachWindows(&form3, &form4);
   form1.show();
+  if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1) {
+    // Inside the event loop, so that a file that can't be read gets the standard error box.
+    QTimer::singleShot(0, &form1, [&form1, file = arguments[1]] { form1.LoadSource(file); });
+  }
   return application.exec();
 }

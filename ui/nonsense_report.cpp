@@ -81,10 +81,10 @@ void NonsenseReport::SendAndWait(const std::string& body) {
   QApplication::restoreOverrideCursor();
 }
 
-Endpoint ReportEndpoint(const std::filesystem::path& program_folder) {
+Endpoint ReportEndpoint(const ProgramFiles& files) {
   std::optional<std::string> url;
   try {
-    url = IniFile::Load(program_folder / kSettingsFileName).ReadString(kReportSection, kEndpointKey);
+    url = IniFile::Load(files.SettingsFile()).ReadString(kReportSection, kEndpointKey);
   } catch (const FileOpenError&) {
     // The settings restore reports an unreadable file; the report just uses the default.
   }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "endpoint.h"
+#include "program_files.h"
 #include "report_client.h"
 
 class QWidget;
@@ -41,9 +42,9 @@ class NonsenseReport {
 inline constexpr const char* kReportSection = "Report";
 inline constexpr const char* kEndpointKey = "Endpoint";
 
-// The endpoint the program reports to: the one the settings file in the
-// program folder names, or the build-time default when it names none, names
-// no valid http address, or can't be read.
-Endpoint ReportEndpoint(const std::filesystem::path& program_folder);
+// The endpoint the program reports to: the one the settings file names, or
+// the build-time default when it names none, names no valid http address, or
+// can't be read.
+Endpoint ReportEndpoint(const ProgramFiles& files);
 
 }  // namespace slovomol

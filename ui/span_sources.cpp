@@ -16,17 +16,27 @@ enum SpanProperty : int {
   kShownText,  // what was put there; a span whose text differs was typed into
 };
 
-// Document positions of the spans: every CR LF before a span is one position less.
+// Document positions of the spans that have a source: every CR LF before a
+// span is one position less. A span outside the text, or overlapping the one
+// before, is left out ({-1, -1}), as the bold leaves it out.
 std::vector<std::pair<int, int>> DocumentRanges(const AssembledResult& result) {
   std::vector<std::pair<int, int>> ranges;
-  int pairs = 0;
-  std::size_t scanned = 0;
   const std::string& text = result.text;
-  for (const ChangeSpan& span : result.spans) {
+  int pairs = 0;
+  long long done = 0;
+  std::size_t scanned = 0;
+  for (std::size_t n = 0; n < result.spans.size() && n < result.sources.size(); ++n) {
+    const ChangeSpan span = result.spans[n];
+    const long long end = static_cast<long long>(span.start) + span.length;
+    if (span.start < done || span.length <= 0 || end > static_cast<long long>(text.size())) {
+      ranges.emplace_back(-1, -1);
+      continue;
+    }
     for (; scanned < static_cast<std::size_t>(span.start); ++scanned) {
       pairs += text[scanned] == '\r' && scanned + 1 < text.size() && text[scanned + 1] == '\n';
     }
-    ranges.emplace_back(span.start - pairs, span.start + span.length - pairs);
+    ranges.emplace_back(span.start - pairs, static_cast<int>(end) - pairs);
+    done = end;
   }
   return ranges;
 }
@@ -88,8 +98,9 @@ void MarkSpanSources(QTextDocument& document, const AssembledResult& result) {
   const auto ranges = DocumentRanges(result);
   QTextCursor cursor(&document);
   cursor.joinPreviousEditBlock();
-  for (std::size_t n = 0; n < ranges.size() && n < result.sources.size(); ++n) {
+  for (std::size_t n = 0; n < ranges.size(); ++n) {
     const auto [start, end] = ranges[n];
+    if (start < 0) continue;
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     QTextCharFormat format;

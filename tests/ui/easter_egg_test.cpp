@@ -50,7 +50,7 @@ class EasterEggTest : public QObject {
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     dialogs_ = std::make_unique<test::ScriptedDialogs>();
-    form_ = std::make_unique<TForm1>(folder_->path().toStdString(), *dialogs_);
+    form_ = std::make_unique<TForm1>(std::filesystem::path(folder_->path().toStdString()), *dialogs_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     form_->resize(QSize(791, 600) - (form_->frameGeometry().size() - form_->size()));  // outer 791 x 600

@@ -39,7 +39,7 @@ class NonsenseReportTest : public QObject {
   QList<test::CaughtBox> ClickReport(const QString& text, const QString& selected) {
     QTemporaryDir folder;
     test::ScriptedDialogs dialogs;
-    TForm1 form(folder.path().toStdString(), dialogs);
+    TForm1 form(std::filesystem::path(folder.path().toStdString()), dialogs);
     auto* rich2 = form.findChild<TRichEditEx*>(QStringLiteral("rich2"));
     rich2->setPlainText(text);
     // A paragraph break is one position, as "\n" is one character.
@@ -77,7 +77,7 @@ class NonsenseReportTest : public QObject {
     const auto boxes = selected.isEmpty() ? [&] {
       QTemporaryDir folder;
       test::ScriptedDialogs dialogs;
-      TForm1 form(folder.path().toStdString(), dialogs);
+      TForm1 form(std::filesystem::path(folder.path().toStdString()), dialogs);
       form.findChild<TRichEditEx*>(QStringLiteral("rich2"))->setPlainText(text);
       test::MessageBoxCatcher catcher;
       form.FlatButton4Click();
@@ -105,7 +105,7 @@ class NonsenseReportTest : public QObject {
     QFETCH(QString, url);
     QTemporaryDir folder;
     if (!ini.isEmpty()) std::ofstream(folder.filePath(QStringLiteral("govnosets.ini")).toStdString()) << ini.toStdString();
-    QCOMPARE(ReportEndpoint(folder.path().toStdString()), *ParseEndpoint(url.toStdString()));
+    QCOMPARE(ReportEndpoint(std::filesystem::path(folder.path().toStdString())), *ParseEndpoint(url.toStdString()));
   }
 
   // "Бред!" in the main window, reporting to the endpoint that govnosets.ini names.
@@ -115,7 +115,7 @@ class NonsenseReportTest : public QObject {
     std::ofstream(folder.filePath(QStringLiteral("govnosets.ini")).toStdString())
         << "[Report]\r\nEndpoint=" << server.Url() << "\r\n";
     test::ScriptedDialogs dialogs;
-    TForm1 form(folder.path().toStdString(), dialogs);
+    TForm1 form(std::filesystem::path(folder.path().toStdString()), dialogs);
     auto* rich2 = form.findChild<TRichEditEx*>(QStringLiteral("rich2"));
     rich2->setPlainText(QStringLiteral("Вот: a b=c\nd."));
     QTextCursor cursor(rich2->document());

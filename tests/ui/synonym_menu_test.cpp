@@ -195,6 +195,16 @@ class SynonymMenuTest : public QObject {
     QCOMPARE(Captions(*MenuAt(QStringLiteral("паорк"))), EditorActions());
   }
 
+  // Spans are counted with CR LF as two characters; unsound ones get no source.
+  void sourcesLandOnTheirWordsAfterLineBreaks() {
+    const std::string text = Utf8ToCp1251("ab\r\n\r\nздание cd");
+    Result()->SetResult(AssembledResult{
+        text, {{-2, 4}, {6, 6}, {8, 2}, {13, 9}}, {{"x", "|x|"}, {Utf8ToCp1251("дом"), ""}, {"y", ""}, {"z", ""}}});
+    QCOMPARE(BoldText(), QStringLiteral("здание|cd|"));  // the last span cut to the text, as ever
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("здание"))).first(), QStringLiteral("Вернуть «дом»"));
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("cd"))), EditorActions());
+  }
+
   void mouseMenuKeyAndShiftF10OpenTheMenu() {
     WriteUserDictionary("|дом|здание|\r\n");
     Rewrite("дом");

@@ -12,6 +12,7 @@
 #include "batch_settings.h"
 #include "builtin_dictionaries.h"
 #include "cli_flags.h"
+#include "cli_io.h"
 #include "cp1251.h"
 #include "intensifiers.h"
 
@@ -19,7 +20,7 @@ namespace slovomol::cli {
 
 const char* const kBatchUsage =
     "usage: slovomol-cli batch --count N --base PATH [--xml | --files] [--folder DIR]\n"
-    "                          [--mode M] [--options LIST] [--seed N] [--cp1251] [FILE]\n"
+    "                          [--mode M] [--options LIST] [--seed N] [--cp1251 | --utf8] [FILE]\n"
     "\n"
     "Makes N rewritten variants of the text of FILE (or standard input), as the\n"
     "batch window does: one XML file PATH.titlesxml (the default) or the text\n"
@@ -29,13 +30,14 @@ const char* const kBatchUsage =
     "  --base PATH     folder and file name without extension\n"
     "  --xml, --files  the kind of output\n"
     "  --folder DIR    program folder holding user.txt and bigfuckdic.txt\n"
-    "                  (default: the folder of this executable)\n"
+    "                  (default: the desktop program's files: the folder of this\n"
+    "                  executable, or the per-user folders of an installed one)\n"
     "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
     "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
     "  --options LIST  comma-separated checked options out of\n"
     "                  adjcheck,synadj,syngverb,synuser (default: synadj,synuser)\n"
     "  --seed N        make every random draw reproducible from N\n"
-    "  --cp1251        read the source as Windows-1251 instead of UTF-8\n"
+    SLOVOMOL_ENCODING_FLAGS_USAGE
     "\n"
     "Prints \"Выполнено! Результат в этой папке:\" and the folder on success. Shows\n"
     "progress on standard error when it is a terminal. Ctrl-C, SIGTERM and SIGHUP\n"
@@ -50,13 +52,13 @@ const char* const kBatchUsage =
 namespace {
 
 struct BatchArgs {
-  std::filesystem::path folder = ExecutableFolder();
+  std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
   std::optional<std::uint64_t> seed;
   std::optional<long long> count;
   std::string base;
   bool xml = true;
-  bool cp1251 = false;
+  EncodingFlags encoding;
   std::string file;
 };
 
@@ -76,7 +78,7 @@ BatchArgs ParseArgs(const std::vector<std::string>& args) {
     else if (arg == "--mode") parsed.options.mode = ParseMode(arg, value());
     else if (arg == "--options") ParseOptionList(value(), parsed.options);
     else if (arg == "--seed") parsed.seed = ParseNumber<std::uint64_t>(arg, value());
-    else if (arg == "--cp1251") parsed.cp1251 = true;
+    else if (parsed.encoding.Take(arg)) continue;
     else if (arg.starts_with("--") || !parsed.file.empty()) throw UsageError("unexpected argument '" + arg + "'");
     else parsed.file = arg;
   }
@@ -141,14 +143,14 @@ class CliHost : public BatchHost {
 
 int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const BatchArgs parsed = ParseArgs(args);
-  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.cp1251));
+  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.encoding.input));
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
   }
   BuiltinDictionaries lists;
   LoadBuiltinDictionaries(lists);
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;

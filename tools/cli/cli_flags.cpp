@@ -17,6 +17,16 @@ void ParseOptionList(const std::string& list, RewriteOptions& options) {
   }
 }
 
+bool EncodingFlags::Take(const std::string& arg) {
+  TextEncoding given;
+  if (arg == "--cp1251") given = TextEncoding::kCp1251;
+  else if (arg == "--utf8") given = TextEncoding::kUtf8;
+  else return false;
+  if (input != TextEncoding::kDetect && input != given) throw UsageError("--cp1251 and --utf8 exclude each other");
+  input = given;
+  return true;
+}
+
 int ParseMode(const std::string& flag, const std::string& value) {
   const int mode = ParseNumber<int>(flag, value);
   if (mode < -1 || mode > 2) throw UsageError(flag + " takes 0, 1, 2 or -1");

@@ -6,6 +6,7 @@
 
 #include "cli_io.h"
 #include "rewrite_options.h"
+#include "text_decoding.h"
 
 namespace slovomol::cli {
 
@@ -18,6 +19,25 @@ Number ParseNumber(const std::string& flag, const std::string& value) {
   }
   return number;
 }
+
+// --cp1251 and --utf8, which every command that reads text takes.
+struct EncodingFlags {
+  TextEncoding input = TextEncoding::kDetect;
+
+  // --cp1251 also writes Windows-1251 where a command writes text.
+  bool Cp1251Output() const { return input == TextEncoding::kCp1251; }
+  // Takes `arg` when it is one of the two flags; they exclude each other.
+  bool Take(const std::string& arg);
+};
+
+// The lines of a command's usage that explain the two flags (a literal, so
+// that the usage texts can take it in).
+#define SLOVOMOL_ENCODING_FLAGS_USAGE                                              \
+  "  --cp1251        the input is Windows-1251 (and so is written text)\n"      \
+  "  --utf8          the input is UTF-8\n"                                       \
+  "                  (without either: UTF-8 with or without its mark, UTF-16\n"  \
+  "                  with its mark, otherwise Windows-1251; bytes invalid in the\n" \
+  "                  encoding given stop the command, naming the first one)\n"
 
 // "adjcheck,synadj,syngverb,synuser" or a part of it; an empty list checks none.
 void ParseOptionList(const std::string& list, RewriteOptions& options);

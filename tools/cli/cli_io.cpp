@@ -9,8 +9,16 @@
 
 namespace slovomol::cli {
 
-std::string ReadSource(const std::string& path, std::istream& in, bool cp1251) {
-  return FromOutside(ReadSourceBytes(path, in), cp1251);
+std::string ReadSource(const std::string& path, std::istream& in, TextEncoding encoding) {
+  return DecodeSource(ReadSourceBytes(path, in), encoding, path);
+}
+
+std::string DecodeSource(std::string_view bytes, TextEncoding encoding, const std::string& path) {
+  try {
+    return DecodeText(bytes, encoding);
+  } catch (const InvalidEncodingError& error) {
+    throw InvalidEncodingError((path.empty() ? "standard input" : path) + ": " + error.what(), error.offset());
+  }
 }
 
 std::string ReadSourceBytes(const std::string& path, std::istream& in) {
@@ -29,6 +37,10 @@ std::filesystem::path ExecutableFolder() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+ProgramFiles CliProgramFiles(const std::optional<std::filesystem::path>& folder) {
+  return folder ? ProgramFiles(*folder) : LocateProgramFiles(ExecutableFolder());
 }
 
 }  // namespace slovomol::cli

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "program_files.h"
+#include "text_decoding.h"
 
 namespace slovomol::cli {
 
@@ -15,15 +19,25 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads FILE, or standard input when the path is empty, as Windows-1251 bytes.
-std::string ReadSource(const std::string& path, std::istream& in, bool cp1251);
+// Reads FILE, or standard input when the path is empty, as Windows-1251:
+// the encoding recognised as the desktop program's file loader does, or the
+// one given. Raises InvalidEncodingError naming the source and the first
+// byte that is not valid in the given encoding.
+std::string ReadSource(const std::string& path, std::istream& in, TextEncoding encoding);
 
 // The same in two steps: the bytes as they are, then their Windows-1251 form.
 std::string ReadSourceBytes(const std::string& path, std::istream& in);
+std::string DecodeSource(std::string_view bytes, TextEncoding encoding, const std::string& path);
+
+// Text from the command line itself: Windows-1251 or UTF-8.
 std::string FromOutside(std::string_view bytes, bool cp1251);
 
 std::string ToOutside(std::string_view text, bool cp1251);
 
 std::filesystem::path ExecutableFolder();
+
+// The files of --folder when it is given, else those the desktop program
+// would use: the folder of this executable or the per-user folders.
+ProgramFiles CliProgramFiles(const std::optional<std::filesystem::path>& folder);
 
 }  // namespace slovomol::cli

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli_flags.h"
 #include "cli_io.h"
 #include "cp1251_codec.h"
 #include "endpoint.h"
@@ -12,7 +13,7 @@
 namespace slovomol::cli {
 
 const char* const kReportUsage =
-    "usage: slovomol-cli report [--endpoint URL] [--cp1251] [FILE]\n"
+    "usage: slovomol-cli report [--endpoint URL] [--cp1251 | --utf8] [FILE]\n"
     "\n"
     "Sends the phrase in FILE (or standard input), trimmed, as a nonsense report\n"
     "and prints the message the window would show. Exits 0 after a 2xx answer,\n"
@@ -23,13 +24,13 @@ const char* const kReportUsage =
     "\n"
     "  --endpoint URL   http://HOST[:PORT]/PATH to report to; default "
     SLOVOMOL_REPORT_ENDPOINT "\n"
-    "  --cp1251         the phrase is Windows-1251 text instead of UTF-8\n";
+    SLOVOMOL_ENCODING_FLAGS_USAGE;
 
 namespace {
 
 struct ReportArgs {
   Endpoint endpoint;
-  bool cp1251 = false;
+  EncodingFlags encoding;
   std::string file;
 };
 
@@ -37,8 +38,8 @@ ReportArgs ParseArgs(const std::vector<std::string>& args) {
   ReportArgs parsed;
   std::string url = kDefaultReportEndpoint;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--cp1251") {
-      parsed.cp1251 = true;
+    if (parsed.encoding.Take(args[i])) {
+      continue;
     } else if (args[i] == "--endpoint") {
       if (++i == args.size()) throw UsageError("--endpoint needs a URL");
       url = args[i];
@@ -58,9 +59,9 @@ ReportArgs ParseArgs(const std::vector<std::string>& args) {
 
 int RunReport(const std::vector<std::string>& args, Streams streams) {
   const ReportArgs parsed = ParseArgs(args);
-  const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(ReadSource(parsed.file, streams.in, parsed.cp1251)));
+  const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(ReadSource(parsed.file, streams.in, parsed.encoding.input)));
   const auto say = [&](std::ostream& out, const char* message) {
-    out << ToOutside(Utf8ToCp1251(message), parsed.cp1251) << "\n";
+    out << ToOutside(Utf8ToCp1251(message), parsed.encoding.Cp1251Output()) << "\n";
   };
   if (checked.check == PhraseCheck::kEmpty) return say(streams.err, kNoPhraseMessage), 1;
   if (checked.check == PhraseCheck::kOneWord) return say(streams.err, kOneWordMessage), 1;

@@ -15,14 +15,15 @@ namespace slovomol::cli {
 
 const char* const kRewriteUsage =
     "usage: slovomol-cli rewrite [--folder DIR] [--mode 0|1|2|-1] [--options LIST]\n"
-    "                            [--seed N] [--marked] [--cp1251]\n"
+    "                            [--seed N] [--marked] [--cp1251 | --utf8]\n"
     "                            [--no-context-check] [FILE]\n"
     "\n"
     "Rewrites the text of FILE (or standard input) once and writes the result to\n"
     "standard output, with no line break added. The source is trimmed first.\n"
     "\n"
     "  --folder DIR    program folder holding user.txt and bigfuckdic.txt; it must\n"
-    "                  exist (default: the folder of this executable)\n"
+    "                  exist (default: the desktop program's files: the folder of\n"
+    "                  this executable, or the per-user folders of an installed one)\n"
     "  --mode M        synonym mode: 0 few variants (default), 1 many variants,\n"
     "                  2 the huge dictionary bigfuckdic.txt, -1 no mode selected\n"
     "  --options LIST  comma-separated checked options out of\n"
@@ -31,7 +32,7 @@ const char* const kRewriteUsage =
     "  --seed N        make every random draw reproducible from N\n"
     "  --marked        print the token items joined as they are, change marks\n"
     "                  kept and nothing upper-cased, instead of the shown text\n"
-    "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
+    SLOVOMOL_ENCODING_FLAGS_USAGE
     "  --no-context-check  let the words of the built-in lines replace a token\n"
     "                  whatever the sentence around it (for measurements)\n"
     "\n"
@@ -45,11 +46,11 @@ const char* const kRewriteUsage =
 namespace {
 
 struct RewriteArgs {
-  std::filesystem::path folder = ExecutableFolder();
+  std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
   std::optional<std::uint64_t> seed;
   bool marked = false;
-  bool cp1251 = false;
+  EncodingFlags encoding;
   bool context_check = true;
   std::string file;
 };
@@ -72,8 +73,8 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
       parsed.seed = ParseNumber<std::uint64_t>(arg, value());
     } else if (arg == "--marked") {
       parsed.marked = true;
-    } else if (arg == "--cp1251") {
-      parsed.cp1251 = true;
+    } else if (parsed.encoding.Take(arg)) {
+      continue;
     } else if (arg == "--no-context-check") {
       parsed.context_check = false;
     } else if (arg.starts_with("--") || !parsed.file.empty()) {
@@ -99,16 +100,18 @@ std::string_view UpToNul(std::string_view bytes, std::ostream& err) {
 
 int RunRewrite(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const RewriteArgs parsed = ParseArgs(args);
-  if (!std::filesystem::is_directory(parsed.folder)) {
-    throw std::runtime_error("--folder: no such folder '" + parsed.folder.string() + "'");
+  if (parsed.folder && !std::filesystem::is_directory(*parsed.folder)) {
+    throw std::runtime_error("--folder: no such folder '" + parsed.folder->string() + "'");
   }
   const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
-  const std::string source = Trim(FromOutside(UpToNul(bytes, streams.err), parsed.cp1251));
+  // UTF-16 holds code-0 bytes in most characters.
+  const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
+  const std::string source = Trim(DecodeSource(text, parsed.encoding.input, parsed.file));
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
   }
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;
@@ -121,7 +124,7 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
                     parsed.context_check ? &lists.context : nullptr};
   const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
   const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
-  streams.out << ToOutside(result, parsed.cp1251);
+  streams.out << ToOutside(result, parsed.encoding.Cp1251Output());
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli_flags.h"
 #include "cli_io.h"
 #include "shingles.h"
 #include "text_counts.h"
@@ -9,7 +10,7 @@
 namespace slovomol::cli {
 
 const char* const kStatsUsage =
-    "usage: slovomol-cli stats [--cp1251] SOURCE RESULT\n"
+    "usage: slovomol-cli stats [--cp1251 | --utf8] SOURCE RESULT\n"
     "\n"
     "Prints the character and word counts of both files and their similarity\n"
     "on three-word shingles, as the main window shows them:\n"
@@ -18,7 +19,7 @@ const char* const kStatsUsage =
     "  similarity: <percent>%\n"
     "Line breaks count as CR LF, as the editors hand them over.\n"
     "\n"
-    "  --cp1251   the files are Windows-1251 text instead of UTF-8\n";
+    SLOVOMOL_ENCODING_FLAGS_USAGE;
 
 namespace {
 
@@ -29,11 +30,11 @@ void PrintCounts(std::ostream& out, const char* name, const std::string& text) {
 }  // namespace
 
 int RunStats(const std::vector<std::string>& args, Streams streams) {
-  bool cp1251 = false;
+  EncodingFlags encoding;
   std::vector<std::string> files;
   for (const std::string& arg : args) {
-    if (arg == "--cp1251") {
-      cp1251 = true;
+    if (encoding.Take(arg)) {
+      continue;
     } else if (arg.starts_with("--")) {
       throw UsageError("unexpected argument '" + arg + "'");
     } else {
@@ -41,8 +42,8 @@ int RunStats(const std::vector<std::string>& args, Streams streams) {
     }
   }
   if (files.size() != 2) throw UsageError("stats takes two files");
-  const std::string source = WithCrLfLineBreaks(ReadSource(files[0], streams.in, cp1251));
-  const std::string result = WithCrLfLineBreaks(ReadSource(files[1], streams.in, cp1251));
+  const std::string source = WithCrLfLineBreaks(ReadSource(files[0], streams.in, encoding.input));
+  const std::string result = WithCrLfLineBreaks(ReadSource(files[1], streams.in, encoding.input));
   PrintCounts(streams.out, "source", source);
   PrintCounts(streams.out, "result", result);
   streams.out << "similarity: " << FormatSimilarity(ShingleSimilarity(source, result), '.') << "\n";

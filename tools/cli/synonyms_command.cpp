@@ -22,7 +22,8 @@ const char* const kSynonymsUsage =
     "both are.\n"
     "\n"
     "  --folder DIR    program folder holding user.txt and bigfuckdic.txt; it must\n"
-    "                  exist (default: the folder of this executable)\n"
+    "                  exist (default: the desktop program's files: the folder of\n"
+    "                  this executable, or the per-user folders of an installed one)\n"
     "  --mode M        synonym mode, as for rewrite (default 0)\n"
     "  --options LIST  the checked options out of synadj,syngverb,synuser that\n"
     "                  choose the dictionaries, as for rewrite (default: synadj,synuser)\n"
@@ -34,7 +35,7 @@ const char* const kSynonymsUsage =
 namespace {
 
 struct SynonymsArgs {
-  std::filesystem::path folder = ExecutableFolder();
+  std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
   bool cp1251 = false;
   std::vector<std::string> words;
@@ -77,10 +78,10 @@ void PrintSection(std::ostream& out, const char* name, const std::vector<std::st
 
 int RunSynonyms(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const SynonymsArgs parsed = ParseArgs(args);
-  if (!std::filesystem::is_directory(parsed.folder)) {
-    throw std::runtime_error("--folder: no such folder '" + parsed.folder.string() + "'");
+  if (parsed.folder && !std::filesystem::is_directory(*parsed.folder)) {
+    throw std::runtime_error("--folder: no such folder '" + parsed.folder->string() + "'");
   }
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;

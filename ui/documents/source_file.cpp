@@ -1,13 +1,12 @@
 #include "source_file.h"
 
-#include "cp1251_codec.h"
+#include "text_decoding.h"
 #include "rtf_reader.h"
 #include "string_list.h"
 
 namespace slovomol {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Text files have no code-0 byte near their start; binary files almost always do.
 constexpr std::size_t kBinaryProbeBytes = 8192;
 
@@ -24,8 +23,7 @@ std::string WithCrLf(const std::vector<std::string>& lines) {
 
 StyledText DecodeSourceFile(std::string_view bytes) {
   if (auto rtf = ReadRtf(bytes)) return std::move(*rtf);
-  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-  const std::string text = IsUtf8BeyondAscii(bytes) ? Utf8ToCp1251(bytes) : std::string(bytes);
+  const std::string text = DecodeText(bytes);
   StyledText runs;
   std::string lines = WithCrLf(SplitLines(text));
   const std::string_view up_to_code_0 = std::string_view(text).substr(0, text.find('\0'));
@@ -35,7 +33,8 @@ StyledText DecodeSourceFile(std::string_view bytes) {
 }
 
 bool LooksLikeBinary(std::string_view bytes) {
-  return !LooksLikeRtf(bytes) && bytes.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos;
+  return !LooksLikeRtf(bytes) && !HasUtf16Mark(bytes) &&
+         bytes.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos;
 }
 
 StyledText LoadSourceFile(const std::filesystem::path& path) {

@@ -15,13 +15,13 @@ class NotTextError : public SlovomolError {
   using SlovomolError::SlovomolError;
 };
 
-// Plain text is taken as UTF-8 when it is valid UTF-8 with at least one
-// character beyond ASCII (files on Linux are UTF-8), otherwise as
+// Plain text is decoded as DecodeText recognises it: UTF-8 with or without
+// its mark (files on Linux are UTF-8), UTF-16 with its mark, otherwise
 // Windows-1251. Line breaks (CR LF, LF, CR) become CR LF; a line break at
 // the end of the file stays.
 StyledText DecodeSourceFile(std::string_view bytes);
 
-// Not RTF, with a code-0 byte in its first kilobytes.
+// Not RTF nor UTF-16 with its mark, with a code-0 byte in its first kilobytes.
 bool LooksLikeBinary(std::string_view bytes);
 
 // Raises FileOpenError naming the file when it can't be read, NotTextError

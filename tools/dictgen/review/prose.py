@@ -22,6 +22,10 @@ Collections (the judged ones never overlap with those used to build or tune):
   fresh5-help explanatory prose for the fifth judged sample (colobot-common mission help)
   fresh5-fict game lore for the fifth judged sample (wesnoth-1.16-data main catalogue,
               freedroidrpg-data item texts)
+  fresh6-help explanatory prose for the sixth judged sample (instead-doc-ru: the
+              INSTEAD manuals, read with poppler-utils' pdftotext)
+  fresh6-fict narrative for the sixth judged sample (the Wesnoth campaigns
+              wesnoth-1.16-httt, -sof, -tsg, -l, -trow)
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -132,6 +136,14 @@ def colobot_text(path):
     return re.sub(r'\\[a-z]+;', '\n\n', text)
 
 
+def pdf_text(path):
+    """A PDF's text, one paragraph a block; lines that end in a hyphen are joined
+    and the dotted lines of the contents are left out."""
+    text = subprocess.run(['pdftotext', '-enc', 'UTF-8', path, '-'], capture_output=True, check=True).stdout.decode('utf-8', 'replace')
+    text = re.sub(r'^.*(\. ){3,}.*$', '', text, flags=re.M)
+    return re.sub(r'-\n(?=[а-яё])', '', text)
+
+
 def sources(name):
     if name == 'freq':
         texts = [roff_text(p) for p in sorted(glob.glob('/usr/share/man/ru/man*/*.gz'))]
@@ -177,6 +189,12 @@ def sources(name):
     if name == 'fresh5-fict':
         texts = message_texts('/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth.mo', 40)
         return texts + message_texts('/usr/share/locale/ru/LC_MESSAGES/freedroidrpg-data.mo', 40)
+    if name == 'fresh6-help':
+        files = sorted(glob.glob('/usr/share/doc/instead/manual/pdf/ru/*.pdf'))
+        return [pdf_text(p) for p in files]
+    if name == 'fresh6-fict':
+        domains = ['wesnoth-httt', 'wesnoth-sof', 'wesnoth-tsg', 'wesnoth-l', 'wesnoth-trow']
+        return [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/{d}.mo', 40)]
     raise SystemExit('unknown collection: ' + name)
 
 

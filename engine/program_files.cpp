@@ -1,0 +1,91 @@
+#include "program_files.h"
+
+#include <cstdlib>
+
+#include "string_list.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace slovomol {
+namespace {
+
+constexpr const char* kFolderName = "slovomol";
+
+// An XDG base folder: the variable when it holds an absolute path, else the
+// default under the home folder, else nothing.
+std::optional<std::filesystem::path> BaseFolder(const EnvironmentLookup& environment, const std::string& variable,
+                                                const std::filesystem::path& home_default) {
+  if (const auto value = environment(variable); value && std::filesystem::path(*value).is_absolute()) {
+    return std::filesystem::path(*value);
+  }
+  const auto home = environment("HOME");
+  if (!home || !std::filesystem::path(*home).is_absolute()) return std::nullopt;
+  return std::filesystem::path(*home) / home_default;
+}
+
+bool WritableFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  return ::_waccess(folder.c_str(), 2) == 0;
+#else
+  return ::access(folder.c_str(), W_OK) == 0;
+#endif
+}
+
+}  // namespace
+
+ProgramFiles::ProgramFiles(std::filesystem::path folder)
+    : settings_folder(folder), data_folder(folder), huge_dictionary_folders{std::move(folder)} {}
+
+ProgramFiles::ProgramFiles(std::filesystem::path settings, std::filesystem::path data,
+                           std::vector<std::filesystem::path> huge_dictionary)
+    : settings_folder(std::move(settings)),
+      data_folder(std::move(data)),
+      huge_dictionary_folders(std::move(huge_dictionary)) {}
+
+std::optional<std::filesystem::path> ProgramFiles::HugeDictionaryFile() const {
+  for (const std::filesystem::path& folder : huge_dictionary_folders) {
+    if (FileExists(folder / kHugeDictionaryFile)) return folder / kHugeDictionaryFile;
+  }
+  return std::nullopt;
+}
+
+void ProgramFiles::CreateFolders() const {
+  for (const std::filesystem::path& folder : {settings_folder, data_folder}) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+  }
+}
+
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+ProgramFolderFacts InspectProgramFolder(const std::filesystem::path& folder) {
+  return {folder, WritableFolder(folder),
+          FileExists(folder / ".." / "share" / "applications" / (std::string(SLOVOMOL_APP_ID) + ".desktop"))};
+}
+
+ProgramFiles LocateProgramFiles(const ProgramFolderFacts& facts, const EnvironmentLookup& environment,
+                                const std::filesystem::path& system_data_folder) {
+  if (facts.writable && !facts.installed) return ProgramFiles(facts.folder);
+  const auto config = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
+  const auto data = BaseFolder(environment, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+  if (!config || !data) return ProgramFiles(facts.folder);
+  std::vector<std::filesystem::path> huge{facts.folder, *data / kFolderName,
+                                          (facts.folder / ".." / "share" / kFolderName).lexically_normal()};
+  if (huge.back() != system_data_folder) huge.push_back(system_data_folder);
+  return ProgramFiles(*config / kFolderName, *data / kFolderName, std::move(huge));
+}
+
+ProgramFiles LocateProgramFiles(const std::filesystem::path& program_folder) {
+  return LocateProgramFiles(InspectProgramFolder(program_folder), ProcessEnvironment, SLOVOMOL_SYSTEM_DATA_DIR);
+}
+
+}  // namespace slovomol
