@@ -108,7 +108,7 @@ void EmptyFolder(benchmark::State& state, const std::filesystem::path& folder, c
   state.PauseTiming();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  if (!user_txt.empty()) std::ofstream(UserDictPath(folder), std::ios::binary) << user_txt;
+  if (!user_txt.empty()) std::ofstream(folder / kUserDictionaryFile, std::ios::binary) << user_txt;
   state.ResumeTiming();
 }
 
@@ -116,7 +116,7 @@ void BM_BatchRun(benchmark::State& state, bool xml, bool replacing, std::size_t 
   BatchSetup& setup = Setup();
   const int count = static_cast<int>(state.range(0));
   const std::string user_txt = user_txt_bytes > 0 ? MakeUserDictionary(user_txt_bytes) : std::string();
-  if (!user_txt.empty()) std::ofstream(UserDictPath(setup.folder), std::ios::binary) << user_txt;
+  if (!user_txt.empty()) std::ofstream(setup.folder / kUserDictionaryFile, std::ios::binary) << user_txt;
   Rewriter rewriter = setup.MakeRewriter();
   BenchHost host(setup.source, xml, setup.folder / "bench");
   for (auto _ : state) {

@@ -19,7 +19,7 @@ constexpr std::size_t kWordsPerSentence = 14;
 struct BuiltinSetup {
   BuiltinDictionaries lists;
   StringList intensifiers = BuildIntensifierList();
-  WorkingDictionary dictionary{lists.synadj, lists.syngverbs, "."};
+  WorkingDictionary dictionary{lists.synadj, lists.syngverbs, std::filesystem::path(".")};
   std::string text;
 
   BuiltinSetup() {

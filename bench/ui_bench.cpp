@@ -69,7 +69,7 @@ class FixedDialogs : public FileDialogs {
 struct Window {
   QTemporaryDir folder;
   FixedDialogs dialogs;
-  TForm1 form{folder.path().toStdString(), dialogs};
+  TForm1 form{std::filesystem::path(folder.path().toStdString()), dialogs};
   Window() {
     form.FormCreate();
     form.show();
