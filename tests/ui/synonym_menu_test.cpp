@@ -95,7 +95,7 @@ class SynonymMenuTest : public QObject {
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     dialogs_ = std::make_unique<test::ScriptedDialogs>();
-    form_ = std::make_unique<TForm1>(folder_->path().toStdString(), *dialogs_);
+    form_ = std::make_unique<TForm1>(std::filesystem::path(folder_->path().toStdString()), *dialogs_);
     form_->FormCreate();
     form_->show();
   }
