@@ -1,84 +1,207 @@
-// The main window on a 1 MB source under the offscreen platform: a rewrite
-// shown with its bold words, and one keystroke with its statistics refresh.
+// The main window, shown (on the offscreen platform), on 1 MB of real Russian
+// prose: "Наклепать!" until the window is painted, a keystroke with and
+// without the statistics, and opening a 1 MB file, each beside the work the
+// engine or the decoder does alone. The ratios the window is held to are
+// printed at the end, from this one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTextCursor>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "RichEditEx.h"
 #include "Unit1.h"
-#include "builtin_dictionaries.h"
+#include "cp1251.h"
+#include "cp1251_codec.h"
+#include "editor_statistics.h"
 #include "file_dialogs.h"
+#include "result_assembly.h"
+#include "rewriter.h"
+#include "source_file.h"
 #include "synonym_menu.h"
 #include "toolfunc.h"
 
 namespace slovomol::bench {
 namespace {
 
-// Prose-like text from the words of the built-in groups and common short words,
-// in paragraphs of 15 words or, with no breaks, as one paragraph.
-std::string MakeSource(std::size_t bytes, bool breaks = true) {
-  BuiltinDictionaries lists;
-  LoadBuiltinDictionaries(lists);
-  std::vector<std::string> words = {"\xE8", "\xE2", "\xED\xE5", "\xED\xE0", "\xF7\xF2\xEE", "\xEE\xED"};
-  for (int i = 0; i < lists.synadj.Count(); i += 7) words.push_back(SplitByChar(lists.synadj[i], '|')[0]);
-  std::string text;
-  for (std::size_t n = 0; text.size() < bytes; ++n) {
-    text += words[(n * 7919) % words.size()];
-    text += n % 15 == 14 ? (breaks ? ".\r\n" : ". ") : (n % 6 == 5 ? ", " : " ");
-  }
+constexpr std::size_t kTextBytes = 1 << 20;
+
+// Sentences of help texts and stories (the review's context collections),
+// each once, five to a paragraph, up to 1 MB of Windows-1251.
+const std::string& Prose() {
+  static const std::string text = [] {
+    std::string prose;
+    std::set<std::string> seen;
+    int in_paragraph = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SLOVOMOL_PROSE_DIR)) {
+      if (entry.path().filename().string().rfind("contexts-", 0) != 0) continue;
+      std::ifstream file(entry.path());
+      for (std::string line; std::getline(file, line) && prose.size() < kTextBytes;) {
+        const std::vector<std::string> fields = SplitByChar(line, '\t');
+        if (fields.size() < 11 || !seen.insert(fields[10]).second) continue;
+        prose += Utf8ToCp1251(fields[10]);
+        prose += ++in_paragraph % 5 == 0 ? "\r\n" : " ";
+      }
+    }
+    if (prose.size() < kTextBytes / 2) throw std::runtime_error("too little prose in " SLOVOMOL_PROSE_DIR);
+    while (prose.size() < kTextBytes) prose += prose.substr(0, kTextBytes - prose.size());
+    // Trimmed, as "Наклепать!" would otherwise trim it in its first run only.
+    return Trim(std::string_view(prose).substr(0, kTextBytes));
+  }();
   return text;
 }
 
-struct Window {
-  QtFileDialogs dialogs;
-  TForm1 form{std::filesystem::temp_directory_path(), dialogs};
-  Window() { form.FormCreate(); }
-  TRichEditEx* Editor(const char* name) { return form.findChild<TRichEditEx*>(QString::fromLatin1(name)); }
+class FixedDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenSource(QWidget*) override { return source; }
+  std::optional<QString> SaveResult(QWidget*) override { return std::nullopt; }
+  std::optional<QString> ChooseBaseName(QWidget*) override { return std::nullopt; }
+  QString source;
 };
 
-void BM_RewriteAndShow1MB(benchmark::State& state) {
+struct Window {
+  QTemporaryDir folder;
+  FixedDialogs dialogs;
+  TForm1 form{std::filesystem::path(folder.path().toStdString()), dialogs};
+  Window() {
+    form.FormCreate();
+    form.show();
+    QCoreApplication::processEvents();
+  }
+  TRichEditEx& Editor(const char* name) { return *form.findChild<TRichEditEx*>(QString::fromLatin1(name)); }
+  // Handles what is pending and paints the whole window, as the screen would get it.
+  void Paint() {
+    QCoreApplication::processEvents();
+    form.repaint();
+  }
+};
+
+void BM_Engine1MB(benchmark::State& state) {
   Window window;
-  const std::string source = MakeSource(1 << 20);
+  for (auto _ : state) {
+    Rewriter rewriter = window.form.MakeRewriter();
+    rewriter.pump = [] {};
+    benchmark::DoNotOptimize(AssembleResult(SynonymizeText(Prose(), kDelimiters, rewriter)));
+  }
+}
+BENCHMARK(BM_Engine1MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RewriteUntilPainted1MB(benchmark::State& state) {
+  Window window;
+  window.Editor("rich1").SetText(Prose());
+  window.Paint();
+  for (auto _ : state) {
+    window.form.FlatButton1Click();
+    window.Paint();
+  }
+}
+BENCHMARK(BM_RewriteUntilPainted1MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One typed letter at the end of a 1 MB source, painted; the statistics
+// follow once typing pauses and are timed on their own below.
+void Keystrokes(benchmark::State& state, bool statistics) {
+  Window window;
+  TRichEditEx& rich1 = window.Editor("rich1");
+  rich1.SetText(Prose());
+  if (!statistics) QObject::disconnect(&rich1, &QTextEdit::textChanged, &window.form, nullptr);
+  rich1.setFocus();
+  rich1.moveCursor(QTextCursor::End);
+  window.Paint();
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ы"));
+    QApplication::sendEvent(&rich1, &press);
+    window.Paint();
+  }
+}
+void BM_KeystrokeIn1MB(benchmark::State& state) { Keystrokes(state, true); }
+void BM_KeystrokeIn1MBStatisticsOff(benchmark::State& state) { Keystrokes(state, false); }
+BENCHMARK(BM_KeystrokeIn1MB)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KeystrokeIn1MBStatisticsOff)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What runs once typing has paused: counts and shingles of the 1 MB text read back.
+void BM_StatisticsAfterPause1MB(benchmark::State& state) {
+  Window window;
+  TRichEditEx& rich1 = window.Editor("rich1");
+  rich1.SetText(Prose());
+  window.Paint();
+  auto& statistics = *rich1.findChild<EditorStatistics*>();
+  QTextCursor end(rich1.document());
+  end.movePosition(QTextCursor::End);
   for (auto _ : state) {
     state.PauseTiming();
-    window.Editor("rich1")->SetText(source);
+    end.insertText(QStringLiteral("ы"));
     state.ResumeTiming();
-    window.form.FlatButton1Click();
+    statistics.RefreshNow();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
 }
-BENCHMARK(BM_RewriteAndShow1MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StatisticsAfterPause1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_KeystrokeIn1MBSource(benchmark::State& state) {
-  Window window;
-  window.Editor("rich1")->SetText(MakeSource(1 << 20));
-  window.form.FlatButton1Click();
-  QTextCursor cursor(window.Editor("rich1")->document());
-  cursor.movePosition(QTextCursor::End);
-  for (auto _ : state) cursor.insertText(QStringLiteral("ы"));
+std::filesystem::path ProseFile(const QTemporaryDir& folder) {
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "prose.txt";
+  std::ofstream(file, std::ios::binary) << Prose();
+  return file;
 }
-BENCHMARK(BM_KeystrokeIn1MBSource)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_DecodeFile1MB(benchmark::State& state) {
+  QTemporaryDir folder;
+  const std::filesystem::path file = ProseFile(folder);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSourceFile(file));
+}
+BENCHMARK(BM_DecodeFile1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OpenFileUntilPainted1MB(benchmark::State& state) {
+  Window window;
+  window.dialogs.source = QString::fromStdString(ProseFile(window.folder).string());
+  for (auto _ : state) {
+    window.form.FlatButton2Click();
+    window.Paint();
+  }
+}
+BENCHMARK(BM_OpenFileUntilPainted1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // rich2's menu on the last changed word of a 1 MB result: finding the word
 // and its source, looking up its candidates, building the menu.
 void BM_SynonymMenuIn1MBResult(benchmark::State& state) {
   Window window;
-  window.Editor("rich1")->SetText(MakeSource(1 << 20, state.range(0) != 0));
+  std::string source = Prose();
+  // 0: the whole result one paragraph; 1: the prose's paragraphs.
+  if (state.range(0) == 0) std::replace_if(source.begin(), source.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  window.Editor("rich1").SetText(source);
   window.form.FlatButton1Click();
-  TRichEditEx* result = window.Editor("rich2");
-  QTextCursor last(result->document());
+  TRichEditEx& result = window.Editor("rich2");
+  QTextCursor last(result.document());
   last.movePosition(QTextCursor::End);
   while (last.position() > 0 && last.charFormat().fontWeight() < QFont::Bold) last.movePosition(QTextCursor::Left);
-  auto* menus = result->findChild<SynonymMenu*>();
+  auto* menus = result.findChild<SynonymMenu*>();
   std::size_t actions = 0;
   for (auto _ : state) actions += menus->MenuAt(last.position() - 1)->actions().size();
   state.counters["actions"] = static_cast<double>(actions) / static_cast<double>(state.iterations());
 }
-// 1: paragraphs of 15 words; 0: the whole result one paragraph.
 BENCHMARK(BM_SynonymMenuIn1MBResult)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Console output as usual, with every benchmark's time per iteration kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatio(const char* what, const std::string& numerator, const std::string& denominator, double target) {
+    if (!seconds.count(numerator) || !seconds.count(denominator)) return;
+    const double ratio = seconds[numerator] / seconds[denominator];
+    std::printf("%-52s %6.2fx  (target <= %gx)%s\n", what, ratio, target, ratio <= target ? "" : "  MISSED");
+  }
+
+  std::map<std::string, double> seconds;
+};
 
 }  // namespace
 }  // namespace slovomol::bench
@@ -87,6 +210,14 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  slovomol::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRatios from this run:\n");
+  reporter.PrintRatio("\"Наклепать!\" until painted / engine alone", "BM_RewriteUntilPainted1MB/iterations:5",
+                      "BM_Engine1MB/iterations:5", 10);
+  reporter.PrintRatio("keystroke / keystroke with statistics off", "BM_KeystrokeIn1MB/iterations:30",
+                      "BM_KeystrokeIn1MBStatisticsOff/iterations:30", 2);
+  reporter.PrintRatio("opening a file until painted / decoding it", "BM_OpenFileUntilPainted1MB/iterations:10",
+                      "BM_DecodeFile1MB/iterations:10", 10);
   return 0;
 }

@@ -76,8 +76,11 @@ class BatchedInserter {
 // One table over all lines: a word keeps the first line it is met in. Two
 // half-tables built by two threads cost a second table's memory and a second
 // lookup for every word found only in the later half.
+// The guess is generous, so the table is sized to hold it at its highest
+// load rather than with room to spare: a table of tens of megabytes would
+// otherwise round up to twice the memory it needs.
 WordTable IndexLines(const std::vector<std::string_view>& lines) {
-  WordTable table(ExpectedWords(Measure(lines)));
+  WordTable table(ExpectedWords(Measure(lines)) * 2 / 3);
   BatchedInserter inserter(table);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     ForEachIndexedWord(lines[n], [&](std::string_view word) { inserter.Add(word, static_cast<int>(n)); });

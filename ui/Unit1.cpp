@@ -420,7 +420,8 @@ void TForm1::rich2Change() { result_statistics_->Changed(); }
 void TForm1::RefreshSimilarity() {
   const QString separator = QLocale::system().decimalPoint();
   const char decimal = separator.isEmpty() ? '.' : ToCp1251(separator).front();
-  diff_->setText(FromCp1251(FormatSimilarity(ShingleSimilarity(source_statistics_->Shingles(), result_statistics_->Shingles()), decimal)));
+  const double similarity = ShingleSimilarity(source_statistics_->Shingles(), result_statistics_->Shingles());
+  diff_->setText(FromCp1251(FormatSimilarity(similarity, decimal)));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -58,7 +58,9 @@ std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result
     if (end <= span.start) continue;
     if (span.start > done) cursor.insertText(text.sliced(done, span.start - done), plain);
     const QString shown = text.sliced(span.start, end - span.start);
-    cursor.insertText(shown, n < result.sources.size() ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
+    // A span cut to the text is shown bold but keeps no source.
+    const bool whole = end == qsizetype{span.start} + span.length && n < result.sources.size();
+    cursor.insertText(shown, whole ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
     done = end;
   }
   if (done < text.size()) cursor.insertText(text.sliced(done), plain);

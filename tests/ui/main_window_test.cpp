@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -112,6 +113,34 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(LabelText("ltrr"), QStringLiteral("28 (26)"));
     QVERIFY(LabelText("diff").endsWith('%'));
     QVERIFY(!Find<QLabel>("Label2")->isVisible());
+  }
+
+  // Each result and each loaded file arrive as a document of their own, built
+  // before the editor shows it; the one replaced is gone, and the new one
+  // still turns what has no Windows-1251 form into "?" and undoes typing.
+  void resultsAndLoadedFilesComeAsNewDocuments() {
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText(Utf8ToCp1251("дом"));
+    QPointer<QTextDocument> shown = Editor("rich2")->document();
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+      ClickRewrite();
+      QVERIFY(shown.isNull());
+      shown = Editor("rich2")->document();
+      QCOMPARE(BoldText(Editor("rich2")), QStringLiteral("Здание|"));
+    }
+    QVERIFY(!Editor("rich2")->document()->isUndoAvailable());
+    Editor("rich2")->moveCursor(QTextCursor::End);
+    Type(Editor("rich2"), QStringLiteral(" 漢"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Здание ?"));
+    QVERIFY(Editor("rich2")->document()->isUndoAvailable());
+    WriteFile("loaded.txt", "загруженный текст");
+    dialogs_->open = folder_->filePath(QStringLiteral("loaded.txt"));
+    QPointer<QTextDocument> source = Editor("rich1")->document();
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QVERIFY(source.isNull());
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("загруженный текст"));
+    QTRY_COMPARE(LabelText("wordo"), QStringLiteral("2"));
   }
 
   void blankSourceIsRefused() {

@@ -126,7 +126,8 @@ class SynonymMenuTest : public QObject {
     Rewrite("Дом, мой дом");
     const QString first = ResultText();
     QCOMPARE(BoldText().count('|'), 2);
-    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != QStringLiteral("0 (0)"));  // the counts refresh after the text shows
+    // The counts follow once the text has stood still for a moment.
+    QTRY_VERIFY(Find<QLabel>("ltrr")->text() != QStringLiteral("0 (0)"));
     const QString counts = Find<QLabel>("ltrr")->text();
 
     const bool was_building = first.startsWith(QStringLiteral("Здание"));
