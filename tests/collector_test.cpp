@@ -366,6 +366,11 @@ std::chrono::duration<double> CpuTime(pid_t pid) {
 }
 
 TEST(CollectorProcessTest, OutOfFileDescriptorsItWaitsRatherThanSpins) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers' runtime opens a pipe to check memory; with no descriptors
+  // left it reports false errors and aborts the collector.
+  GTEST_SKIP() << "out of file descriptors, a sanitized collector can't run";
+#endif
   TempFolder folder;
   CollectorProcess collector(folder.path() / "reports.sqlite");
   // Room for the listener, the database and a few connections.
