@@ -195,7 +195,8 @@ bool ContextCheck::Allows(std::string_view text, std::string_view token, std::st
   std::size_t before = s.token_start;
   while (before > s.first && IsBlankInLine(text[before - 1])) --before;
   if (before > s.first && IsLetterOrDigit(text[before - 1])) {
-    s.previous = LowerCase(text.substr(WordStart(text, before, s.first), before - WordStart(text, before, s.first)));
+    const std::size_t start = WordStart(text, before, s.first);
+    s.previous = LowerCase(text.substr(start, before - start));
   }
   std::size_t after = s.token_end;
   while (after < s.last && IsBlankInLine(text[after])) ++after;

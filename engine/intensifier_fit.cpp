@@ -61,8 +61,9 @@ bool IntensifierFits(std::string_view previous_word, std::string_view entry) {
   const std::string first = LowerCase(FirstWord(entry));
   if (first == previous_word) return false;
   // "о" becomes "об" before a vowel.
+  static const std::string o = Utf8ToCp1251("о");
   const bool parenthetical = !entry.empty() && entry[0] == ',';
-  return !(previous_word == Utf8ToCp1251("о") && !parenthetical && !first.empty() && IsVowel(first[0]));
+  return !(previous_word == o && !parenthetical && !first.empty() && IsVowel(first[0]));
 }
 
 }  // namespace slovomol

@@ -74,9 +74,7 @@ BatchArgs ParseArgs(const std::vector<std::string>& args) {
     else if (arg == "--base") parsed.base = value();
     else if (arg == "--xml") parsed.xml = true;
     else if (arg == "--files") parsed.xml = false;
-    else if (arg == "--folder") parsed.folder = value();
-    else if (arg == "--mode") parsed.options.mode = ParseMode(arg, value());
-    else if (arg == "--options") ParseOptionList(value(), parsed.options);
+    else if (TakeDictionaryFlag(arg, value, parsed.folder, parsed.options)) continue;
     else if (arg == "--seed") parsed.seed = ParseNumber<std::uint64_t>(arg, value());
     else if (parsed.encoding.Take(arg)) continue;
     else if (arg.starts_with("--") || !parsed.file.empty()) throw UsageError("unexpected argument '" + arg + "'");

@@ -33,4 +33,13 @@ int ParseMode(const std::string& flag, const std::string& value) {
   return mode;
 }
 
+bool TakeDictionaryFlag(const std::string& arg, const std::function<const std::string&()>& value,
+                        std::optional<std::filesystem::path>& folder, RewriteOptions& options) {
+  if (arg == "--folder") folder = value();
+  else if (arg == "--mode") options.mode = ParseMode(arg, value());
+  else if (arg == "--options") ParseOptionList(value(), options);
+  else return false;
+  return true;
+}
+
 }  // namespace slovomol::cli

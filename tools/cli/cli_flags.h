@@ -2,6 +2,9 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "cli_io.h"
@@ -44,5 +47,10 @@ void ParseOptionList(const std::string& list, RewriteOptions& options);
 
 // --mode: 0, 1, 2 or -1.
 int ParseMode(const std::string& flag, const std::string& value);
+
+// --folder, --mode and --options, which every command that looks words up
+// takes: applies `arg`, with its value from `value`, when it is one of them.
+bool TakeDictionaryFlag(const std::string& arg, const std::function<const std::string&()>& value,
+                        std::optional<std::filesystem::path>& folder, RewriteOptions& options);
 
 }  // namespace slovomol::cli

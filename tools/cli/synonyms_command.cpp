@@ -49,12 +49,8 @@ SynonymsArgs ParseArgs(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--folder") {
-      parsed.folder = value();
-    } else if (arg == "--mode") {
-      parsed.options.mode = ParseMode(arg, value());
-    } else if (arg == "--options") {
-      ParseOptionList(value(), parsed.options);
+    if (TakeDictionaryFlag(arg, value, parsed.folder, parsed.options)) {
+      continue;
     } else if (arg == "--cp1251") {
       parsed.cp1251 = true;
     } else if (arg.starts_with("--")) {
