@@ -103,15 +103,6 @@ bool IsParticiple(std::string_view lower_word) {
 
 }  // namespace
 
-// The sentence around a token: its bounds in the text, and the words right
-// before and after the token with only blanks between, lower-cased.
-struct ContextCheck::Sentence {
-  std::string_view text;
-  std::size_t first, last;              // the sentence: text[first, last)
-  std::size_t token_start, token_end;
-  std::string previous, next;
-};
-
 ContextCheck::ContextCheck(const StringList& lines) {
   for (const std::string& line : lines.Lines()) {
     const exparr fields = SplitByChar(line, '\t');
@@ -126,7 +117,8 @@ ContextCheck::ContextCheck(const StringList& lines) {
     if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) continue;
     const std::string& kind = fields[1];
     const std::string& argument = fields[2];
-    const bool known = kind == "prev" || kind == "next" || (kind == "next-class" && argument == "participle") ||
+    const bool known = kind == "prev" || kind == "next" || kind == "never" ||
+                       (kind == "next-class" && argument == "participle") ||
                        (kind == "only-before" && argument == "comparative");
     if (!known) continue;
     const std::string word = LowerCase(fields[0]);
@@ -134,6 +126,7 @@ ContextCheck::ContextCheck(const StringList& lines) {
     Exceptions& of = exceptions_[static_cast<std::size_t>(exception_index_.Find(word))];
     if (kind == "prev") of.previous.push_back(LowerCase(argument));
     if (kind == "next") of.next.push_back(LowerCase(argument));
+    if (kind == "never") of.never.push_back(LowerCase(argument));
     of.before_participle |= kind == "next-class";
     of.only_before_comparative |= kind == "only-before";
   }
@@ -165,10 +158,15 @@ bool ContextCheck::NeighbourRulesAllow(const Sentence& s) const {
   return true;
 }
 
-bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) const {
+const ContextCheck::Exceptions* ContextCheck::ExceptionsOf(std::string_view word) const {
   const std::int32_t found = exception_index_.Find(word);
-  if (found < 0) return true;
-  const Exceptions& e = exceptions_[static_cast<std::size_t>(found)];
+  return found < 0 ? nullptr : &exceptions_[static_cast<std::size_t>(found)];
+}
+
+bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) const {
+  const Exceptions* of = ExceptionsOf(word);
+  if (of == nullptr) return true;
+  const Exceptions& e = *of;
   auto holds = [](const std::vector<std::string>& words, const std::string& word) {
     return !word.empty() && std::find(words.begin(), words.end(), word) != words.end();
   };
@@ -177,12 +175,14 @@ bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) con
   return !(e.before_participle && IsParticiple(s.next)) && !(e.only_before_comparative && !IsComparative(s.next));
 }
 
-bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-                          std::string_view replacement) const {
+bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, std::string_view lower_token,
+                               Sentence& s) const {
+  s = Sentence{};
   if (Empty() || token.empty() || token.data() < text.data() || token.data() + token.size() > text.data() + text.size()) {
     return true;
   }
-  Sentence s{text, 0, 0, static_cast<std::size_t>(token.data() - text.data()), 0, {}, {}};
+  s.text = text;
+  s.token_start = static_cast<std::size_t>(token.data() - text.data());
   s.token_end = s.token_start + token.size();
   s.first = s.token_start;
   const std::size_t reach_back = s.first > kSentenceReach ? s.first - kSentenceReach : 0;
@@ -201,7 +201,21 @@ bool ContextCheck::Allows(std::string_view text, std::string_view token, std::st
   std::size_t after = s.token_end;
   while (after < s.last && IsBlankInLine(text[after])) ++after;
   if (after < s.last && IsLetterOrDigit(text[after])) s.next = LowerCase(text.substr(after, WordEnd(text, after, s.last) - after));
-  return ExceptionsAllow(lower_token, s) && ExceptionsAllow(replacement, s);
+  return ExceptionsAllow(lower_token, s);
+}
+
+bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view lower_token,
+                                     std::string_view replacement) const {
+  if (const Exceptions* of = ExceptionsOf(lower_token)) {
+    if (std::find(of->never.begin(), of->never.end(), replacement) != of->never.end()) return false;
+  }
+  return s.text.empty() || ExceptionsAllow(replacement, s);
+}
+
+bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
+                          std::string_view replacement) const {
+  Sentence sentence;
+  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, lower_token, replacement);
 }
 
 }  // namespace slovomol

@@ -5,6 +5,7 @@
 // pass through it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +17,32 @@ namespace slovomol {
 
 class ContextCheck {
  public:
+  // The sentence around a token: its bounds in the text, and the words right
+  // before and after the token with only blanks between, lower-cased.
+  struct Sentence {
+    std::string_view text;
+    std::size_t first = 0, last = 0;  // the sentence: text[first, last)
+    std::size_t token_start = 0, token_end = 0;
+    std::string previous, next;
+  };
+
   // A check that allows everything.
   ContextCheck() = default;
   // Reads resource lines: "*" TAB rule turns a neighbour rule on (same-stem,
   // capital, capital-before, capital-after); form TAB kind TAB argument is an
   // exception of one word form (prev WORD, next WORD, next-class participle,
-  // only-before comparative). Lines of any other shape are ignored.
+  // only-before comparative, never WORD: the form never becomes that word).
+  // Lines of any other shape are ignored.
   explicit ContextCheck(const StringList& lines);
 
   // text: the whole source text; token: the source token, a view into text;
-  // lower_token and replacement: the lower-cased token and the drawn word, as
-  // the exceptions are looked up.
+  // lower_token: the lower-cased token, as the exceptions are looked up. Fills
+  // `sentence` and tells whether the token may be replaced at all there.
+  bool AllowsToken(std::string_view text, std::string_view token, std::string_view lower_token,
+                   Sentence& sentence) const;
+  // Whether `replacement` may stand for a token that AllowsToken let through.
+  bool AllowsReplacement(const Sentence& sentence, std::string_view lower_token, std::string_view replacement) const;
+  // Both in one.
   bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
               std::string_view replacement) const;
 
@@ -43,13 +59,14 @@ class ContextCheck {
   struct Exceptions {
     std::vector<std::string> previous;  // words right before it that block it
     std::vector<std::string> next;      // words right after it that block it
+    std::vector<std::string> never;     // words it never becomes: a line may hold words reviewed one way
     bool before_participle = false;     // blocked before a participle
     bool only_before_comparative = false;
   };
-  struct Sentence;
 
   bool NeighbourRulesAllow(const Sentence& sentence) const;
   bool ExceptionsAllow(std::string_view word, const Sentence& sentence) const;
+  const Exceptions* ExceptionsOf(std::string_view word) const;
 
   unsigned rules_ = 0;
   std::vector<Exceptions> exceptions_;

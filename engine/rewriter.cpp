@@ -95,11 +95,33 @@ struct RewrittenToken {
   std::string_view line{};  // the line the synonym was drawn from
 };
 
-// The context check judges only what the built-in lines give.
-bool Fits(const Token& token, std::string_view synonym, std::string_view text, const DictionaryView& dictionary,
-          const Rewriter& rewriter) {
-  return rewriter.context == nullptr || !dictionary.Checked(token.line) ||
-         rewriter.context->Allows(text, token.text, token.lower, synonym);
+// A built-in line's word must pass the context check: the draw is uniform
+// among the words that the check lets stand for the token there, so a line
+// may hold words that replace the token but not one another.
+std::optional<std::string> DrawCheckedSynonym(const Token& token, std::string_view text, const ContextCheck& check,
+                                              RandomGenerator& random) {
+  ContextCheck::Sentence sentence;
+  if (!check.AllowsToken(text, token.text, token.lower, sentence)) return std::nullopt;
+  auto allowed = [&](std::string_view word) {
+    return word != token.lower && check.AllowsReplacement(sentence, token.lower, word);
+  };
+  std::uint32_t count = 0;
+  ForEachCandidate(*token.line, [&](std::string_view word) { count += allowed(word); });
+  if (count == 0) return std::nullopt;
+  std::uint32_t pick = random.Below(count);
+  std::optional<std::string> drawn;
+  ForEachCandidate(*token.line, [&](std::string_view word) {
+    if (allowed(word) && pick-- == 0) drawn.emplace(word);
+  });
+  return drawn;
+}
+
+std::optional<std::string> DrawFor(const Token& token, std::string_view text, const DictionaryView& dictionary,
+                                   Rewriter& rewriter) {
+  if (rewriter.context == nullptr || !dictionary.Checked(token.line)) {
+    return DrawSynonym(*token.line, token.lower, rewriter.random);
+  }
+  return DrawCheckedSynonym(token, text, *rewriter.context, rewriter.random);
 }
 
 RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,
@@ -108,8 +130,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
   std::string text(token.text);
   std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
-    auto synonym = DrawSynonym(*token.line, token.lower, rewriter.random);
-    if (synonym && Fits(token, *synonym, source, dictionary, rewriter)) {
+    if (auto synonym = DrawFor(token, source, dictionary, rewriter)) {
       text = std::move(*synonym);
       line = *token.line;
     }

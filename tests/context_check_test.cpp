@@ -2,6 +2,8 @@
 // kind of exception, and the user and huge dictionaries left untouched by it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "context_check.h"
 #include "cp1251.h"
 #include "rewriter_fixture.h"
@@ -31,7 +33,7 @@ TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
   const ContextCheck check = CheckOf({
       "*\tsame-stem", "*\tcapital", "*\tcapital-before", "*\tcapital-after",
       "слишком\tprev\tне", "похожий\tnext\tна", "вновь\tnext-class\tparticiple",
-      "гораздо\tonly-before\tcomparative", "ошибочное\tbogus\tline", "строка без табуляций",
+      "гораздо\tonly-before\tcomparative", "затем\tnever\tдалее", "ошибочное\tbogus\tline", "строка без табуляций",
   });
   struct Case {
     const char* text;
@@ -61,6 +63,9 @@ TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
       {"гораздо сложнее", "гораздо", "значительно", true},
       {"гораздо места", "гораздо", "значительно", false},
       {"это гораздо", "гораздо", "значительно", true},
+      {"затем нажмите", "затем", "далее", false},                  // a word it never becomes
+      {"затем нажмите", "затем", "потом", true},
+      {"далее нажмите", "далее", "затем", true},
   };
   for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
 }
@@ -81,8 +86,28 @@ class ContextCheckInRewrites : public test::RewriterFixture {
     return U(JoinMarkedItems(SynonymizeText(W(text), kDelimiters, rewriter)));
   }
 
+  std::set<std::string> Outcomes(std::string_view text, int runs) {
+    std::set<std::string> seen;
+    for (int i = 0; i < runs; ++i) seen.insert(MarkedWithCheck(text));
+    return seen;
+  }
+
   ContextCheck check = CheckOf({"*\tcapital", "дом\tprev\tэтот"});
 };
+
+// A line may hold words that replace its first word but not one another: the
+// draw is among the words the check lets through, so the first word gets them
+// all and the others only what they may become.
+TEST_F(ContextCheckInRewrites, TheDrawIsAmongTheAllowedWordsOfALine) {
+  check = CheckOf({"потом\tnever\tдалее", "далее\tnever\tпотом", "далее\tnever\tзатем",
+                   "здание\tprev\tвысокое"});
+  Fill(synadj, {"|затем|потом|далее|", "|дом|здание|строение|"});
+  using Set = std::set<std::string>;
+  EXPECT_EQ(Outcomes("затем шли", 60), (Set{"|потом| шли", "|далее| шли"}));
+  EXPECT_EQ(Outcomes("потом шли", 20), (Set{"|затем| шли"}));
+  EXPECT_EQ(Outcomes("далее шли", 10), (Set{"далее шли"}));  // nothing it may become: kept
+  EXPECT_EQ(Outcomes("высокое дом", 20), (Set{"высокое |строение|"}));  // the replacement's own exception
+}
 
 TEST_F(ContextCheckInRewrites, OnlyBuiltinLinesAreChecked) {
   Fill(synadj, {"|дом|здание|"});

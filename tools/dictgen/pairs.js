@@ -31,4 +31,9 @@ function readPairs(file = FILE) {
   return pairs;
 }
 
-module.exports = { readPairs, pairId, plain, plainPairId };
+// The id of a pair reviewed one way: the source may become the target.
+function onewayId(source, target) {
+  return `${plain(source)}>${plain(target)}`;
+}
+
+module.exports = { readPairs, pairId, plain, plainPairId, onewayId };

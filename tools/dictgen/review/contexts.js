@@ -4,7 +4,8 @@
 // (reading cover and hunspell as shipped) replace one occurrence at a time,
 // as the rewriter would, in sentences drawn at random from the context prose.
 // Usage: node review/contexts.js CANDIDATES.tsv PER-PAIR SEED GENRE=FILE... > contexts.tsv
-// CANDIDATES: kind, word, word per line. Output columns: pair id, kind, word,
+// CANDIDATES: kind, word, word per line (kind oneway: the first word may
+// become the second, not the other way). Output columns: pair id, kind, word,
 // word, uses per 10,000 words in each context file, context id, genre, source
 // word, replacement, sentence before, sentence after (replacement in [[ ]]).
 'use strict';
@@ -13,7 +14,7 @@ const fs = require('fs');
 const morph = require('../morphology');
 const { groupLines, knownLines, unknownToHunspell } = require('../group_lines');
 const { random } = require('./random');
-const { pairId, plainPairId, readPairs } = require('../pairs');
+const { pairId, plain, plainPairId, onewayId, readPairs } = require('../pairs');
 const { unusedLemmas } = require('../lemma_use');
 
 const DELIMITERS = /[.() ",\t\n\v\f\r]/;
@@ -74,17 +75,19 @@ async function main() {
   const safe = (x, y) => x === y || accepted.has(pairId(x, y));
   const pairs = rows.map((row) => {
     const [kind, a, b] = row.split('\t');
+    // A phrase, or a word reviewed one way (oneway), stands for the word and is
+    // never shown replaced itself.
+    if (kind === 'phrase') return { kind, a, b, id: plainPairId(a, b), lines: [[a, b]], sources: [a] };
+    if (kind === 'oneway') return { kind, a, b, id: onewayId(a, b), lines: [[a, b]], sources: [a, plain(a)] };
     const id = plainPairId(a, b);
-    // A phrase stands for the word one way: it is never found in a text itself.
-    if (kind === 'phrase') return { kind, a, b, id, lines: [[a, b]] };
     return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, unused, stats) || [] };
   });
   const unknown = unknownToHunspell([...new Set(pairs.flatMap((p) => p.lines.flat()))].filter((w) => !w.includes(' ')));
   let contextId = 0;
-  for (const { kind, a, b, id, lines: grouped } of pairs) {
+  for (const { kind, a, b, id, lines: grouped, sources } of pairs) {
     const lines = knownLines(grouped, unknown);
     const uses = new Map();
-    for (const form of new Set(lines.flat())) for (const use of index.get(form) || []) uses.set(use, form);
+    for (const form of new Set(sources || lines.flat())) for (const use of index.get(form) || []) uses.set(use, form);
     const perGenre = corpora.map((c) => {
       const n = [...uses.keys()].filter((u) => u.genre === c.genre).length;
       return (10000 * n / c.words).toFixed(2);
