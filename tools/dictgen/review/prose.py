@@ -26,6 +26,12 @@ Collections (the judged ones never overlap with those used to build or tune):
               INSTEAD manuals, read with poppler-utils' pdftotext)
   fresh6-fict narrative for the sixth judged sample (the Wesnoth campaigns
               wesnoth-1.16-httt, -sof, -tsg, -l, -trow)
+  fresh7-help explanatory prose for the seventh judged sample (mc-data: Midnight
+              Commander's help; aisleriot: the rules of its card games)
+  fresh7-fict narrative for the seventh judged sample (the Wesnoth campaigns
+              wesnoth-1.16-did, -dm, -dw, -ei, -low, -sota, -sotbe, -thot, -ttb)
+  The fresh7 collections keep paragraphs of at least 6 words and end before the
+  paragraph that would take them past 60,000 words.
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -39,6 +45,10 @@ import subprocess
 import sys
 
 FORTUNES = '/usr/share/games/fortunes/ru'
+
+
+# Per collection: fewest words in a paragraph, most words in the collection.
+SHAPES = {'fresh7-help': (6, 60000), 'fresh7-fict': (6, 60000)}
 
 
 class _Text(html.parser.HTMLParser):
@@ -66,8 +76,13 @@ class _Text(html.parser.HTMLParser):
             self.parts.append(data)
 
 
-def html_text(path):
-    parser = _Text()
+class _DocBookText(_Text):
+    SKIP = _Text.SKIP | {'screen', 'programlisting'}
+    BLOCK = _Text.BLOCK | {'para', 'simpara', 'entry', 'row', 'term', 'listitem', 'title'}
+
+
+def html_text(path, parser_class=_Text):
+    parser = parser_class()
     with open(path, encoding='utf-8', errors='replace') as f:
         parser.feed(f.read())
     return ''.join(parser.parts)
@@ -136,6 +151,24 @@ def colobot_text(path):
     return re.sub(r'\\[a-z]+;', '\n\n', text)
 
 
+def mc_help_text(path):
+    """Midnight Commander's help without its contents page, link targets, font codes
+    and the entries that open with a key or option name in bold (\\x08 ... \\x0b)."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        nodes = f.read().split('\x04[')
+    paras = []
+    for node in nodes:
+        if node.startswith('Contents]'):
+            continue
+        for para in re.split(r'\n\s*\n', node.partition('\n')[2]):
+            term = re.match(r'\s*\x08([^\x0b]*)\x0b', para)
+            if term and not re.search('[А-Яа-яЁё]', term.group(1)):
+                continue
+            para = re.sub(r'\x01(.*?)\x02.*?\x03', r'\1', para, flags=re.S)
+            paras.append(re.sub(r'[\x01-\x08\x0b\x14]', '', para))
+    return '\n\n'.join(paras)
+
+
 def pdf_text(path):
     """A PDF's text, one paragraph a block; lines that end in a hyphen are joined
     and the dotted lines of the contents are left out."""
@@ -195,16 +228,30 @@ def sources(name):
     if name == 'fresh6-fict':
         domains = ['wesnoth-httt', 'wesnoth-sof', 'wesnoth-tsg', 'wesnoth-l', 'wesnoth-trow']
         return [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/{d}.mo', 40)]
+    if name == 'fresh7-help':
+        files = sorted(glob.glob('/usr/share/help/ru/aisleriot/*.xml')) + ['/usr/share/help/ru/aisleriot/index.docbook']
+        return [mc_help_text('/usr/share/mc/help/mc.hlp.ru')] + [html_text(p, _DocBookText) for p in files]
+    if name == 'fresh7-fict':
+        domains = ['did', 'dm', 'dw', 'ei', 'low', 'sota', 'sotbe', 'thot', 'tb']  # 'tb' is wesnoth-1.16-ttb's
+        texts = [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-{d}.mo', 40)]
+        return [t for t in texts if '%' not in t]  # unit statistics, not narrative
     raise SystemExit('unknown collection: ' + name)
 
 
 def main():
-    seen = set()
-    for text in sources(sys.argv[1]):
+    name = sys.argv[1]
+    fewest, most = SHAPES.get(name, (0, None))
+    seen, words = set(), 0
+    for text in sources(name):
         for para in russian_paragraphs(text):
-            if para not in seen:
-                seen.add(para)
-                print(para)
+            count = len(para.split())
+            if para in seen or count < fewest:
+                continue
+            if most is not None and words + count > most:
+                return
+            seen.add(para)
+            words += count
+            print(para)
 
 
 if __name__ == '__main__':
