@@ -125,8 +125,8 @@ async function main() {
   const lines = rules.map((r) => `*\t${r}`);
   const seen = new Set();
   for (const f of exceptions.sort((p, q) => p.id.localeCompare(q.id))) {
-    if (f.lemma.includes(' ')) continue;
-    for (const form of formsOf(f.lemma)) {
+    // A phrase has no other forms; it is looked up as the replacement drawn.
+    for (const form of f.lemma.includes(' ') ? [f.lemma] : formsOf(f.lemma)) {
       const line = `${form}\t${f.kind}\t${f.arg}`;
       if (!seen.has(line)) { seen.add(line); lines.push(line); }
     }

@@ -26,6 +26,8 @@ const { toCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 const { unusedLemmas } = require('./lemma_use');
 const { addPhrases } = require('./phrase_lines');
+const { mergeLines } = require('./one_way_lines');
+const { readOneWay } = require('./one_way_pairs');
 
 const args = process.argv.slice(2);
 const OUT = args.find((a) => !a.startsWith('--')) || path.join(__dirname, '..', '..', 'resources');
@@ -44,7 +46,8 @@ function passingWithCheck() {
   for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
     const [id, , a, b, c] = line.split('\t');
     const left = Number(a) + Number(b) + Number(c);
-    if (id && left >= CHECKED_LEFT && Number(c) === 0 && Number(a) >= CHECKED_SHARE * left) passing.add(plainPairId(...id.split('|')));
+    if (!id || left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < CHECKED_SHARE * left) continue;
+    passing.add(id.includes('>') ? id : plainPairId(...id.split('|')));
   }
   return passing;
 }
@@ -58,6 +61,11 @@ function written(pair) {
   const judged = /context (\d+)\/(\d+) natural(, \d+ broken)?/.exec(pair.note || '');
   if (!CONTEXT || !judged || pair.note.startsWith('fresh sample')) return VERDICTS.includes(pair.verdict);
   return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
+}
+// A word reviewed one way (review/oneway.tsv) is written by its verdict, or
+// when it passes on the sentences that the context check lets through.
+function writtenOneWay(pair) {
+  return pair.verdict === 'a' || PASSING_WITH_CHECK.has(pair.id);
 }
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };
 
@@ -116,6 +124,18 @@ function unique(lines) {
   return lines.map((words) => '|' + words.join('|') + '|').filter((l) => !seen.has(l) && seen.add(l));
 }
 
+// The "never" exceptions belong to the context check, whose other lines
+// context_rules.js writes: they replace the ones of the last run.
+function writeNever(never) {
+  const file = path.join(OUT, 'context.txt');
+  const kept = fs.existsSync(file)
+    ? require('./cp1251').fromCp1251(fs.readFileSync(file)).split('\r\n').filter((l) => l && l.split('\t')[1] !== 'never')
+    : [];
+  const added = never.map(([x, y]) => `${x}\tnever\t${y}`).sort();
+  fs.writeFileSync(file, toCp1251([...kept, ...added].join('\r\n') + '\r\n'));
+  console.log(`context.txt: ${added.length} never exceptions`);
+}
+
 function write(name, lines) {
   fs.writeFileSync(path.join(OUT, name), toCp1251(lines.join('\r\n') + '\r\n'));
   console.log(`${name}: ${lines.length} lines`);
@@ -138,9 +158,16 @@ async function main() {
     }
   }
   const synadj = knownLines(lines.SYNADJ);
-  synadj.push(...addPhrases(safe.filter((p) => p.kind === 'phrase'), synadj, NEGLIGIBLE, unused, console.log));
-  write('synadj.txt', unique(synadj));
-  write('syngverbs.txt', unique(knownLines(lines.SYNGVERBS)));
+  const syngverbs = knownLines(lines.SYNGVERBS);
+  const twoWay = [...synadj, ...syngverbs].map((words) => [...words]);
+  const oneWayPairs = [...safe.filter((p) => p.kind === 'phrase'), ...readOneWay().filter(writtenOneWay)];
+  const { added, oneWay } = addPhrases(oneWayPairs, synadj, NEGLIGIBLE, unused, console.log);
+  synadj.push(...added);
+  const mergedAdj = mergeLines(synadj, twoWay, oneWay);
+  const mergedVerbs = mergeLines(syngverbs, twoWay, oneWay);
+  write('synadj.txt', unique(mergedAdj.lines));
+  write('syngverbs.txt', unique(mergedVerbs.lines));
+  writeNever([...mergedAdj.never, ...mergedVerbs.never]);
   write('adj.txt', intensifiable(stats));
   console.log(`pairs reviewed: ${reviewed.length}, safe: ${safe.length}; forms kept ${stats.formsKept}, dropped by the reading cover ${stats.formsDropped}`);
   if (stats.adjectiveMissing.length) console.log('adjectives without analysis:', stats.adjectiveMissing.join(' '));

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Sums up a context review: per candidate pair, how many of its sentences a
 // reader found natural (a), off (b) or broken (c), and how often it fires; and
-// with --update, writes the outcome into pairs.tsv: a pair whose sentences were
+// with --update, writes the outcome into pairs.tsv (oneway.tsv for a pair
+// reviewed one way): a pair whose sentences were
 // all natural but at most one of eight (none broken) becomes a, one that broke
 // in half of them or more c, any other judged pair b. A pair met fewer than
 // three times is left as it was, and so is a verdict that a judged fresh
@@ -12,6 +13,7 @@
 const fs = require('fs');
 const path = require('path');
 const { plainPairId } = require('../pairs');
+const { updateOneWay } = require('../one_way_pairs');
 
 const PAIRS = path.join(__dirname, 'pairs.tsv');
 const rowsOf = (file) => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean).map((l) => l.split('\t'));
@@ -37,11 +39,15 @@ function summarize(contextFile, verdictFile) {
   return [...pairs.values()].map((p) => ({ ...p, verdict: outcome(p) }));
 }
 
-function update(summary) {
+const note = (p) => `context ${p.a}/${p.a + p.b + p.c} natural${p.c ? `, ${p.c} broken` : ''}`;
+
+function update(all) {
+  const oneWay = all.filter((p) => p.verdict && p.kind === 'oneway');
+  updateOneWay(new Map(oneWay.map((p) => [p.id, { a: p.x, b: p.y, verdict: p.verdict, note: note(p) }])));
+  const summary = all.filter((p) => p.kind !== 'oneway');
   const lines = fs.readFileSync(PAIRS, 'utf8').split('\n');
   const byId = new Map(summary.filter((p) => p.verdict).map((p) => [plainPairId(p.x, p.y), p]));
   const done = new Set();
-  const note = (p) => `context ${p.a}/${p.a + p.b + p.c} natural${p.c ? `, ${p.c} broken` : ''}`;
   const updated = lines.map((line) => {
     const [kind, a, b] = line.split('\t');
     const p = !line.startsWith('#') && b && byId.get(plainPairId(a, b));
