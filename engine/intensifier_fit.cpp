@@ -20,7 +20,14 @@ constexpr const char* kDegreeWords[] = {
     "достаточно", "так", "как", "столь", "сколь", "крайне", "совсем", "совершенно", "вполне", "весьма",
     "очень", "чрезвычайно", "чересчур", "необычайно", "особенно", "исключительно", "предельно",
     "максимально", "сравнительно", "относительно", "почти", "гораздо", "намного", "значительно", "куда", "абсолютно", "невероятно", "безумно", "ужасно", "страшно",
+    "жизненно", "смертельно", "чертовски", "жутко", "дико", "бесконечно", "безмерно", "редкость", "уж",
     "не", "ни",
+};
+
+// Words after the adjective that make one phrase with it ("честно говоря",
+// "мила ли"): nothing may come between, nor be put before the pair.
+constexpr const char* kBoundFollowers[] = {
+    "говоря", "сказать", "признаться", "ли",
 };
 
 // Prepositions whose spelling follows the sound of the next word.
@@ -55,7 +62,9 @@ std::string_view FirstWord(std::string_view entry) {
 
 }  // namespace
 
-bool IntensifierFits(std::string_view previous_word, std::string_view entry) {
+bool IntensifierFits(std::string_view previous_word, std::string_view entry, std::string_view next_word) {
+  static const auto followers = Converted(kBoundFollowers);
+  if (followers.contains(std::string(next_word))) return false;
   if (previous_word.empty()) return true;
   if (ClosesThePhrase(previous_word)) return false;
   const std::string first = LowerCase(FirstWord(entry));

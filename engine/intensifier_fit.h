@@ -11,7 +11,8 @@ namespace slovomol {
 // False after a degree word or a determiner that already grades the adjective
 // ("наиболее очень сложных"), after a preposition whose form depends on the
 // next word ("со удивительно спокойным", "о именно важном"), and where the
-// entry would repeat the previous word ("на на самом деле").
-bool IntensifierFits(std::string_view previous_word, std::string_view entry);
+// entry would repeat the previous word ("на на самом деле"); and where the
+// adjective makes one phrase with the next word ("честно говоря", "мила ли").
+bool IntensifierFits(std::string_view previous_word, std::string_view entry, std::string_view next_word);
 
 }  // namespace slovomol

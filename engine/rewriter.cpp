@@ -56,19 +56,30 @@ std::string WordRightBefore(const exparr& items) {
   return LowerCase(space == std::string_view::npos ? text : text.substr(space + 1));
 }
 
-void AddIntensifier(std::string& text, const exparr& items, const Rewriter& rewriter) {
+bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
+
+// The lower-cased letters and digits that start the word after the token,
+// when only blanks stand between; empty otherwise.
+std::string WordRightAfter(const Token& token, std::string_view text) {
+  std::size_t at = static_cast<std::size_t>(token.text.data() - text.data()) + token.text.size();
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  std::size_t end = at;
+  while (end < text.size() && IsWordCharacter(text[end])) ++end;
+  return LowerCase(text.substr(at, end - at));
+}
+
+void AddIntensifier(std::string& text, const exparr& items, const Token& token, std::string_view source,
+                    const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
   if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
   const int count = rewriter.intensifiers.Count();
   const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
-  if (!IntensifierFits(WordRightBefore(items), entry)) return;
+  if (!IntensifierFits(WordRightBefore(items), entry, WordRightAfter(token, source))) return;
   text = entry + " " + LowerCase(text);
 }
 
 bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && text[0] == ','; }
-
-bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
 
 // The item after whose word the phrase's opening comma belongs: the nearest
 // one that is more than a lone blank delimiter. Null when there is none, or
@@ -136,7 +147,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
     }
   }
   rewriter.random.Seed(rewriter.clock());
-  if (options.IntensifiersOn()) AddIntensifier(text, items.items, rewriter);
+  if (options.IntensifiersOn()) AddIntensifier(text, items.items, token, source, rewriter);
   if (ToUpperChar(token.text[0]) == token.text[0]) {
     if (IsParentheticalStart(text)) text.erase(0, 1);
     text[0] = ToUpperChar(text[0]);

@@ -96,7 +96,7 @@ TEST_F(RewriterTest, IntensifierRules) {
   EXPECT_EQ(Marked("дом красивый"), "дом красивый");
 }
 
-TEST_F(RewriterTest, IntensifiersFitTheWordBefore) {
+TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
   Fill(synadj, {"|затем|наименее|"});
   Fill(adjectives, {"красивый", "удобном", "важном"});
   Options().adjcheck = true;
@@ -117,6 +117,10 @@ TEST_F(RewriterTest, IntensifiersFitTheWordBefore) {
       {",на самом деле,", "в удобном", "в, |на самом деле, удобном|"},
       {"очень", "довольно, красивый", "довольно, |очень красивый|"},  // set off by a comma
       {"очень", "дом красивый", "дом |очень красивый|"},
+      {"весьма", "жизненно красивый", "жизненно красивый"},
+      {"очень", "красивый говоря", "красивый говоря"},              // one phrase with the next word
+      {"очень", "дом красивый ли?", "дом красивый ли?"},
+      {"очень", "дом красивый, говоря", "дом |очень красивый|, говоря"},
   };
   for (const Case& c : cases) {
     Fill(intensifiers, {c.entry});
