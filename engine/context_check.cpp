@@ -15,35 +15,34 @@ constexpr std::size_t kSentenceReach = 400;
 // Words sharing their first five letters count as one stem.
 constexpr std::size_t kStemLength = 5;
 
-bool IsLetterOrDigit(char c) {
-  static const std::array<bool, 256> table = [] {
-    std::array<bool, 256> out{};
-    for (int i = 0; i < 256; ++i) {
-      const char c = static_cast<char>(i);
-      out[static_cast<std::size_t>(i)] = ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9');
-    }
-    return out;
-  }();
-  return table[static_cast<unsigned char>(c)];
-}
+// Built once at start-up, so that the hot loops below pay no guard per call.
+const std::array<bool, 256> kLetterOrDigit = [] {
+  std::array<bool, 256> out{};
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    out[static_cast<std::size_t>(i)] = ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9');
+  }
+  return out;
+}();
+
+bool IsLetterOrDigit(char c) { return kLetterOrDigit[static_cast<unsigned char>(c)]; }
 bool IsCapital(char c) { return ToLowerChar(c) != c; }
 bool EndsSentence(char c) { return c == '.' || c == '!' || c == '?' || c == '\n' || c == '\r'; }
 bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
 
 // Lower case with ё read as е, as stems are compared.
-char Folded(char c) {
-  static const std::array<char, 256> table = [] {
-    const char e_with_dots = Utf8ToCp1251("ё")[0];
-    const char e = Utf8ToCp1251("е")[0];
-    std::array<char, 256> out{};
-    for (int i = 0; i < 256; ++i) {
-      const char lower = ToLowerChar(static_cast<char>(i));
-      out[static_cast<std::size_t>(i)] = lower == e_with_dots ? e : lower;
-    }
-    return out;
-  }();
-  return table[static_cast<unsigned char>(c)];
-}
+const std::array<char, 256> kFolded = [] {
+  const char e_with_dots = Utf8ToCp1251("ё")[0];
+  const char e = Utf8ToCp1251("е")[0];
+  std::array<char, 256> out{};
+  for (int i = 0; i < 256; ++i) {
+    const char lower = ToLowerChar(static_cast<char>(i));
+    out[static_cast<std::size_t>(i)] = lower == e_with_dots ? e : lower;
+  }
+  return out;
+}();
+
+char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
 bool SameStem(std::string_view a, std::string_view b) {
   const std::size_t length = std::min(a.size(), kStemLength);
@@ -178,6 +177,7 @@ bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) con
 bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, std::string_view lower_token,
                                Sentence& s) const {
   s = Sentence{};
+  s.token_exceptions = ExceptionsOf(lower_token);
   if (Empty() || token.empty() || token.data() < text.data() || token.data() + token.size() > text.data() + text.size()) {
     return true;
   }
@@ -204,9 +204,8 @@ bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, st
   return ExceptionsAllow(lower_token, s);
 }
 
-bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view lower_token,
-                                     std::string_view replacement) const {
-  if (const Exceptions* of = ExceptionsOf(lower_token)) {
+bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement) const {
+  if (const Exceptions* of = s.token_exceptions) {
     if (std::find(of->never.begin(), of->never.end(), replacement) != of->never.end()) return false;
   }
   return s.text.empty() || ExceptionsAllow(replacement, s);
@@ -215,7 +214,7 @@ bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view lower_t
 bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
                           std::string_view replacement) const {
   Sentence sentence;
-  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, lower_token, replacement);
+  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement);
 }
 
 }  // namespace slovomol

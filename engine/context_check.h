@@ -17,13 +17,24 @@ namespace slovomol {
 
 class ContextCheck {
  public:
-  // The sentence around a token: its bounds in the text, and the words right
-  // before and after the token with only blanks between, lower-cased.
+  // The exceptions of one word form.
+  struct Exceptions {
+    std::vector<std::string> previous;  // words right before it that block it
+    std::vector<std::string> next;      // words right after it that block it
+    std::vector<std::string> never;     // words it never becomes: a line may hold words reviewed one way
+    bool before_participle = false;     // blocked before a participle
+    bool only_before_comparative = false;
+  };
+
+  // The sentence around a token: its bounds in the text, the words right
+  // before and after the token with only blanks between, lower-cased, and
+  // the token's own exceptions.
   struct Sentence {
     std::string_view text;
     std::size_t first = 0, last = 0;  // the sentence: text[first, last)
     std::size_t token_start = 0, token_end = 0;
     std::string previous, next;
+    const Exceptions* token_exceptions = nullptr;
   };
 
   // A check that allows everything.
@@ -41,7 +52,7 @@ class ContextCheck {
   bool AllowsToken(std::string_view text, std::string_view token, std::string_view lower_token,
                    Sentence& sentence) const;
   // Whether `replacement` may stand for a token that AllowsToken let through.
-  bool AllowsReplacement(const Sentence& sentence, std::string_view lower_token, std::string_view replacement) const;
+  bool AllowsReplacement(const Sentence& sentence, std::string_view replacement) const;
   // Both in one.
   bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
               std::string_view replacement) const;
@@ -55,15 +66,6 @@ class ContextCheck {
     kCapitalBefore = 4,
     kCapitalAfter = 8,
   };
-  // The exceptions of one word form.
-  struct Exceptions {
-    std::vector<std::string> previous;  // words right before it that block it
-    std::vector<std::string> next;      // words right after it that block it
-    std::vector<std::string> never;     // words it never becomes: a line may hold words reviewed one way
-    bool before_participle = false;     // blocked before a participle
-    bool only_before_comparative = false;
-  };
-
   bool NeighbourRulesAllow(const Sentence& sentence) const;
   bool ExceptionsAllow(std::string_view word, const Sentence& sentence) const;
   const Exceptions* ExceptionsOf(std::string_view word) const;

@@ -1,5 +1,6 @@
 #include "rewriter.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -113,16 +114,22 @@ std::optional<std::string> DrawCheckedSynonym(const Token& token, std::string_vi
                                               RandomGenerator& random) {
   ContextCheck::Sentence sentence;
   if (!check.AllowsToken(text, token.text, token.lower, sentence)) return std::nullopt;
-  auto allowed = [&](std::string_view word) {
-    return word != token.lower && check.AllowsReplacement(sentence, token.lower, word);
-  };
-  std::uint32_t count = 0;
-  ForEachCandidate(*token.line, [&](std::string_view word) { count += allowed(word); });
+  // Built-in lines hold a few words; a longer line falls back to counting first.
+  std::array<std::string_view, 16> allowed;
+  std::size_t count = 0;
+  bool overflow = false;
+  auto fits = [&](std::string_view word) { return word != token.lower && check.AllowsReplacement(sentence, word); };
+  ForEachCandidate(*token.line, [&](std::string_view word) {
+    if (!fits(word)) return;
+    if (count < allowed.size()) allowed[count] = word;
+    overflow |= count++ >= allowed.size();
+  });
   if (count == 0) return std::nullopt;
-  std::uint32_t pick = random.Below(count);
+  std::uint32_t pick = random.Below(static_cast<std::uint32_t>(count));
+  if (!overflow) return std::string(allowed[pick]);
   std::optional<std::string> drawn;
   ForEachCandidate(*token.line, [&](std::string_view word) {
-    if (allowed(word) && pick-- == 0) drawn.emplace(word);
+    if (fits(word) && pick-- == 0) drawn.emplace(word);
   });
   return drawn;
 }
