@@ -3,7 +3,7 @@
 // reviewed pairs and adjectives under review/, the az morphology and
 // hunspell-ru, and writes them as Windows-1251 text into the resources folder.
 // Same inputs, same output.
-// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--adj-forms=short]
+// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--adj-forms=predicative]
 // --negligible: the share of use below which a reading is ignored by the
 // reading cover (1 turns the cover off); --verdicts: which review verdicts are
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
@@ -89,13 +89,18 @@ function groups(safe) {
 }
 
 // Forms of the reviewed adjectives that read only as that adjective: short
-// forms (ADJS), which stand as predicates ("это, надо признаться, важно"),
-// where every entry of the intensifier list stays grammatical; with
-// --adj-forms=full the attributive full forms instead, inside a noun phrase,
-// where the parenthetical entries break it ("изменить, надо признаться,
-// важный файл"); both takes the two.
-const ADJ_FORMS = option('adj-forms', 'short');
-const ADJ_TAGS = { short: ['ADJS'], full: ['ADJF'], both: ['ADJF', 'ADJS'] }[ADJ_FORMS];
+// forms (ADJS), which stand as predicates ("они, надо признаться, опасны"),
+// where every entry of the intensifier list stays grammatical; the neuter one
+// is left out (--adj-forms=predicative), since in prose it is mostly the
+// adverb of manner ("хитро улыбнулся", "удобно использовать"), before which
+// the entries read off (a judged sample: 12% natural, against 39% before the
+// other short forms). --adj-forms=short takes the neuter too; full the
+// attributive forms instead, inside a noun phrase, where the parenthetical
+// entries break it ("изменить, надо признаться, важный файл"); both takes
+// the full and the short forms.
+const ADJ_FORMS = option('adj-forms', 'predicative');
+const ADJ_TAGS = { predicative: ['ADJS'], short: ['ADJS'], full: ['ADJF'], both: ['ADJF', 'ADJS'] }[ADJ_FORMS];
+const isNeuterShort = (tag) => tag.POS === 'ADJS' && tag.GNdr === 'neut';
 function intensifiable(stats) {
   const file = path.join(__dirname, 'review', 'adjectives.tsv');
   const forms = new Set();
@@ -105,7 +110,7 @@ function intensifiable(stats) {
     const lemma = lemmaAs(lemmaWord, 'adjective');
     if (!lemma) { stats.adjectiveMissing.push(lemmaWord); continue; }
     for (const form of morph.formsOf(lemma)) {
-      if (!ADJ_TAGS.includes(form.tag.POS)) continue;
+      if (!ADJ_TAGS.includes(form.tag.POS) || (ADJ_FORMS === 'predicative' && isNeuterShort(form.tag))) continue;
       for (const spelling of new Set([form.word, plain(form.word)])) {
         // The neuter short form is also the adverb and the predicative of the same word (важно).
         const own = morph.readings(spelling).filter((r) => (r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos)) ||
@@ -159,14 +164,18 @@ async function main() {
   }
   const synadj = knownLines(lines.SYNADJ);
   const syngverbs = knownLines(lines.SYNGVERBS);
-  const twoWay = [...synadj, ...syngverbs].map((words) => [...words]);
+  const coreAdj = synadj.map((words) => [...words]);
+  const coreVerbs = syngverbs.map((words) => [...words]);
+  const twoWay = [...coreAdj, ...coreVerbs];
   const oneWayPairs = [...safe.filter((p) => p.kind === 'phrase'), ...readOneWay().filter(writtenOneWay)];
   const { added, oneWay } = addPhrases(oneWayPairs, synadj, NEGLIGIBLE, unused, console.log);
   synadj.push(...added);
   const mergedAdj = mergeLines(synadj, twoWay, oneWay);
   const mergedVerbs = mergeLines(syngverbs, twoWay, oneWay);
-  write('synadj.txt', unique(mergedAdj.lines));
-  write('syngverbs.txt', unique(mergedVerbs.lines));
+  // "Мало вариантов" reads the shortest line that holds a word: the reviewed
+  // group alone; "Много вариантов" the longest: every word reviewed for it.
+  write('synadj.txt', unique([...coreAdj, ...mergedAdj.lines]));
+  write('syngverbs.txt', unique([...coreVerbs, ...mergedVerbs.lines]));
   writeNever([...mergedAdj.never, ...mergedVerbs.never]);
   write('adj.txt', intensifiable(stats));
   console.log(`pairs reviewed: ${reviewed.length}, safe: ${safe.length}; forms kept ${stats.formsKept}, dropped by the reading cover ${stats.formsDropped}`);
