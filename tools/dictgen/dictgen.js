@@ -63,9 +63,11 @@ function written(pair) {
   return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
 }
 // A word reviewed one way (review/oneway.tsv) is written by its verdict, or
-// when it passes on the sentences that the context check lets through.
+// when it passes on the sentences that the context check lets through, unless
+// a judged fresh sample set its verdict.
 function writtenOneWay(pair) {
-  return pair.verdict === 'a' || PASSING_WITH_CHECK.has(pair.id);
+  const byFreshSample = pair.note.startsWith('fresh sample');
+  return pair.verdict === 'a' || (!byFreshSample && PASSING_WITH_CHECK.has(pair.id));
 }
 const TARGET = { adjective: 'SYNADJ', adverb: 'SYNADJ', noun: 'SYNADJ', verb: 'SYNGVERBS' };
 

@@ -24,7 +24,8 @@ function updateOneWay(outcomes, file = FILE) {
   const header = '# Pairs reviewed one way: word, the word that may stand for it (not the\n' +
     '# other way round), verdict, note. Written by review/context_verdicts.js.\n';
   const pairs = new Map(readOneWay(file).map((p) => [p.id, p]));
-  for (const [id, p] of outcomes) pairs.set(id, { ...pairs.get(id), ...p });
+  // A verdict that a judged fresh sample gave afterwards stays.
+  for (const [id, p] of outcomes) if (!pairs.get(id)?.note.startsWith('fresh sample')) pairs.set(id, { ...pairs.get(id), ...p });
   const rows = [...pairs.values()].map((p) => [p.a, p.b, p.verdict, p.note].join('\t'));
   fs.writeFileSync(file, header + rows.join('\n') + '\n');
 }
