@@ -28,6 +28,20 @@ const std::array<bool, 256> kLetterOrDigit = [] {
 bool IsLetterOrDigit(char c) { return kLetterOrDigit[static_cast<unsigned char>(c)]; }
 bool IsCapital(char c) { return ToLowerChar(c) != c; }
 bool EndsSentence(char c) { return c == '.' || c == '!' || c == '?' || c == '\n' || c == '\r'; }
+
+// Where the sentence around position at begins and ends, looking no further
+// than kSentenceReach either way.
+std::size_t SentenceStart(std::string_view text, std::size_t at) {
+  const std::size_t reach = at > kSentenceReach ? at - kSentenceReach : 0;
+  while (at > reach && !EndsSentence(text[at - 1])) --at;
+  return at;
+}
+
+std::size_t SentenceEnd(std::string_view text, std::size_t at) {
+  const std::size_t reach = std::min(text.size(), at + kSentenceReach);
+  while (at < reach && !EndsSentence(text[at])) ++at;
+  return at;
+}
 bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
 
 // Lower case with ё read as е, as stems are compared.
@@ -184,12 +198,8 @@ bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, st
   s.text = text;
   s.token_start = static_cast<std::size_t>(token.data() - text.data());
   s.token_end = s.token_start + token.size();
-  s.first = s.token_start;
-  const std::size_t reach_back = s.first > kSentenceReach ? s.first - kSentenceReach : 0;
-  while (s.first > reach_back && !EndsSentence(text[s.first - 1])) --s.first;
-  s.last = s.token_end;
-  const std::size_t reach_on = std::min(text.size(), s.token_end + kSentenceReach);
-  while (s.last < reach_on && !EndsSentence(text[s.last])) ++s.last;
+  s.first = SentenceStart(text, s.token_start);
+  s.last = SentenceEnd(text, s.token_end);
   if (!NeighbourRulesAllow(s)) return false;
   if (exceptions_.empty()) return true;
   std::size_t before = s.token_start;

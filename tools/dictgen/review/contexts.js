@@ -78,7 +78,10 @@ async function main() {
     // A phrase, or a word reviewed one way (oneway), stands for the word and is
     // never shown replaced itself.
     if (kind === 'phrase') return { kind, a, b, id: plainPairId(a, b), lines: [[a, b]], sources: [a] };
-    if (kind === 'oneway') return { kind, a, b, id: onewayId(a, b), lines: [[a, b]], sources: [a, plain(a)] };
+    if (kind === 'oneway') {
+      const lines = a === plain(a) ? [[a, b]] : [[a, b], [plain(a), plain(b)]];
+      return { kind, a, b, id: onewayId(a, b), lines, sources: [a, plain(a)] };
+    }
     const id = plainPairId(a, b);
     return { kind, a, b, id, lines: groupLines([a, b], kind, 0.2, safe, unused, stats) || [] };
   });
@@ -87,7 +90,8 @@ async function main() {
   for (const { kind, a, b, id, lines: grouped, sources } of pairs) {
     const lines = knownLines(grouped, unknown);
     const uses = new Map();
-    for (const form of new Set(sources || lines.flat())) for (const use of index.get(form) || []) uses.set(use, form);
+    const shown = (sources || lines.flat()).filter((form) => lines.some((words) => words.includes(form)));
+    for (const form of new Set(shown)) for (const use of index.get(form) || []) uses.set(use, form);
     const perGenre = corpora.map((c) => {
       const n = [...uses.keys()].filter((u) => u.genre === c.genre).length;
       return (10000 * n / c.words).toFixed(2);
