@@ -30,14 +30,24 @@ Collections (the judged ones never overlap with those used to build or tune):
               Commander's help; aisleriot: the rules of its card games)
   fresh7-fict narrative for the seventh judged sample (the Wesnoth campaigns
               wesnoth-1.16-did, -dm, -dw, -ei, -low, -sota, -sotbe, -thot, -ttb)
-  The fresh7 collections keep paragraphs of at least 6 words and end before the
-  paragraph that would take them past 60,000 words.
+  fresh8-help explanatory prose for the eighth judged sample (the Russian help of
+              GNOME applications, without its licence pages: baobab, brasero-common,
+              cheese-common, eog, evince-common, file-roller, gedit-common,
+              gnome-calculator, gnome-chess, gnome-clocks, gnome-logs, gnome-sudoku,
+              gnome-system-monitor, gnome-terminal-data, gnote, hitori, rhythmbox-data,
+              seahorse, simple-scan, sound-juicer, swell-foop, tali, totem-common,
+              zenity-common)
+  fresh8-fict narrative for the eighth judged sample (the Wesnoth campaigns
+              wesnoth-1.16-nr, -utbs)
+  The fresh7 and fresh8 collections keep paragraphs of at least 6 words and end
+  before the paragraph that would take them past 60,000 words.
 
 Usage: prose.py NAME > NAME.txt
 """
 import gettext
 import glob
 import gzip
+import html.entities
 import html.parser
 import os
 import re
@@ -48,7 +58,13 @@ FORTUNES = '/usr/share/games/fortunes/ru'
 
 
 # Per collection: fewest words in a paragraph, most words in the collection.
-SHAPES = {'fresh7-help': (6, 60000), 'fresh7-fict': (6, 60000)}
+SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict')}
+
+# Folders under /usr/share/help/ru of the applications whose help makes up fresh8-help.
+HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'gedit', 'gnome-calculator',
+             'gnome-chess', 'gnome-clocks', 'gnome-logs', 'gnome-sudoku', 'gnome-system-monitor',
+             'gnome-terminal', 'gnote', 'hitori', 'rhythmbox', 'seahorse', 'simple-scan', 'sound-juicer',
+             'swell-foop', 'tali', 'totem', 'zenity']
 
 
 class _Text(html.parser.HTMLParser):
@@ -81,10 +97,63 @@ class _DocBookText(_Text):
     BLOCK = _Text.BLOCK | {'para', 'simpara', 'entry', 'row', 'term', 'listitem', 'title'}
 
 
+class _HelpText(_DocBookText):
+    """Mallard pages and DocBook manuals without their credits, licences and pictures."""
+    SKIP = _DocBookText.SKIP | {'info', 'articleinfo', 'bookinfo', 'media', 'mediaobject', 'synopsis'}
+    BLOCK = _DocBookText.BLOCK | {'item', 'section', 'note', 'caption', 'desc', 'steps', 'list', 'terms',
+                                  'example', 'figure', 'sect1', 'sect2', 'sect3'}
+    # Keys of a shortcut and steps of a menu path are separate elements with nothing between them.
+    SEQUENCE = {'keyseq': '+', 'keycombo': '+', 'guiseq': ' > ', 'menuchoice': ' > '}
+
+    def __init__(self):
+        super().__init__()
+        self.depth, self.sequences = 0, []
+
+    def _next_in_sequence(self, depth):
+        if self.sequences and self.sequences[-1][1] == depth:
+            separator, _, children = self.sequences[-1]
+            if children and not self.skip:
+                self.parts.append(separator)
+            self.sequences[-1][2] += 1
+
+    def handle_starttag(self, tag, attrs):
+        self._next_in_sequence(self.depth)
+        self.depth += 1
+        if tag in self.SEQUENCE:
+            self.sequences.append([self.SEQUENCE[tag], self.depth, 0])
+        super().handle_starttag(tag, attrs)
+
+    def handle_endtag(self, tag):
+        if self.sequences and self.sequences[-1][1] == self.depth:
+            self.sequences.pop()
+        self.depth -= 1
+        super().handle_endtag(tag)
+
+    def handle_data(self, data):
+        if data.strip():
+            self._next_in_sequence(self.depth)
+        super().handle_data(data)
+
+
 def html_text(path, parser_class=_Text):
     parser = parser_class()
     with open(path, encoding='utf-8', errors='replace') as f:
         parser.feed(f.read())
+    return ''.join(parser.parts)
+
+
+def help_text(path):
+    """A GNOME help page; a DocBook manual's own entities are expanded and the
+    ones that name other files (its licence) dropped."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = f.read()
+    entities = dict(re.findall(r'<!ENTITY\s+([\w.-]+)\s+"([^"]*)"\s*>', text))
+    text = re.sub(r'<!DOCTYPE[^\[>]*(\[.*?\])?\s*>', '', text, flags=re.S)
+    for _ in range(3):  # entities may name entities
+        text = re.sub(r'&([\w.-]+);', lambda m: entities.get(m.group(1), m.group(0)), text)
+    text = re.sub(r'&([\w.-]+);', lambda m: m.group(0) if m.group(1) + ';' in html.entities.html5 else '', text)
+    parser = _HelpText()
+    parser.feed(text)
     return ''.join(parser.parts)
 
 
@@ -140,6 +209,13 @@ def message_texts(path, shortest=120):
     with open(path, 'rb') as f:
         catalog = gettext.GNUTranslations(f)._catalog
     return [re.sub(r'<[^>]*>', ' ', t) for t in catalog.values() if isinstance(t, str) and len(t) > shortest]
+
+
+def campaign_texts(domains, marks):
+    """The texts of Wesnoth campaigns without those holding any of marks: '%' marks
+    unit statistics, '$' the game's variables, neither of them narrative."""
+    texts = [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-{d}.mo', 40)]
+    return [t for t in texts if not any(m in t for m in marks)]
 
 
 def colobot_text(path):
@@ -233,8 +309,13 @@ def sources(name):
         return [mc_help_text('/usr/share/mc/help/mc.hlp.ru')] + [html_text(p, _DocBookText) for p in files]
     if name == 'fresh7-fict':
         domains = ['did', 'dm', 'dw', 'ei', 'low', 'sota', 'sotbe', 'thot', 'tb']  # 'tb' is wesnoth-1.16-ttb's
-        texts = [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-{d}.mo', 40)]
-        return [t for t in texts if '%' not in t]  # unit statistics, not narrative
+        return campaign_texts(domains, '%')
+    if name == 'fresh8-help':
+        files = [p for app in HELP_APPS for p in sorted(glob.glob(f'/usr/share/help/ru/{app}/*.page'))
+                 + sorted(glob.glob(f'/usr/share/help/ru/{app}/index.docbook'))]
+        return [help_text(p) for p in files if os.path.basename(p) != 'license.page']  # licence terms, not help
+    if name == 'fresh8-fict':
+        return campaign_texts(['nr', 'utbs'], '%$')
     raise SystemExit('unknown collection: ' + name)
 
 
