@@ -176,8 +176,7 @@ const ContextCheck::Exceptions* ContextCheck::ExceptionsOf(std::string_view word
   return found < 0 ? nullptr : &exceptions_[static_cast<std::size_t>(found)];
 }
 
-bool ContextCheck::ExceptionsAllow(std::string_view word, const Sentence& s) const {
-  const Exceptions* of = ExceptionsOf(word);
+bool ContextCheck::ExceptionsAllow(const Exceptions* of, const Sentence& s) const {
   if (of == nullptr) return true;
   const Exceptions& e = *of;
   auto holds = [](const std::vector<std::string>& words, const std::string& word) {
@@ -211,14 +210,14 @@ bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, st
   std::size_t after = s.token_end;
   while (after < s.last && IsBlankInLine(text[after])) ++after;
   if (after < s.last && IsLetterOrDigit(text[after])) s.next = LowerCase(text.substr(after, WordEnd(text, after, s.last) - after));
-  return ExceptionsAllow(lower_token, s);
+  return ExceptionsAllow(s.token_exceptions, s);
 }
 
 bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement) const {
   if (const Exceptions* of = s.token_exceptions) {
     if (std::find(of->never.begin(), of->never.end(), replacement) != of->never.end()) return false;
   }
-  return s.text.empty() || ExceptionsAllow(replacement, s);
+  return s.text.empty() || ExceptionsAllow(ExceptionsOf(replacement), s);
 }
 
 bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,

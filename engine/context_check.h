@@ -67,7 +67,7 @@ class ContextCheck {
     kCapitalAfter = 8,
   };
   bool NeighbourRulesAllow(const Sentence& sentence) const;
-  bool ExceptionsAllow(std::string_view word, const Sentence& sentence) const;
+  bool ExceptionsAllow(const Exceptions* of, const Sentence& sentence) const;
   const Exceptions* ExceptionsOf(std::string_view word) const;
 
   unsigned rules_ = 0;
