@@ -117,12 +117,12 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
     }
   }
   // Lines that share a word are one line; the context check keeps each word
-  // to the words it was reviewed with ("нужно" may become "требуется", not back).
+  // to the words it was reviewed with ("необходимо" may become "требуется", not back).
   EXPECT_GE(lists.synadj.IndexOf(W("|гигантская|громадная|огромная|колоссальная|")), 0);
-  const std::string text = W("нужно требуется");
-  const std::string_view needed(text.data(), 5), required(text.data() + 6, 9);
+  const std::string text = W("необходимо требуется");
+  const std::string_view needed(text.data(), 10), required(text.data() + 11, 9);
   EXPECT_TRUE(lists.context.Allows(text, needed, needed, W("требуется")));
-  EXPECT_FALSE(lists.context.Allows(text, required, required, W("нужно")));
+  EXPECT_FALSE(lists.context.Allows(text, required, required, W("необходимо")));
   // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
   EXPECT_LT(lists.synadj.IndexOf(W("|гигантском|громадном|огромном|")), 0);
   // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.

@@ -3,7 +3,7 @@
 // reviewed pairs and adjectives under review/, the az morphology and
 // hunspell-ru, and writes them as Windows-1251 text into the resources folder.
 // Same inputs, same output.
-// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--adj-forms=predicative]
+// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--checked-one-way=0.875] [--adj-forms=predicative]
 // --negligible: the share of use below which a reading is ignored by the
 // reading cover (1 turns the cover off); --verdicts: which review verdicts are
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
@@ -37,6 +37,10 @@ const VERDICTS = option('verdicts', 'a');
 const CONTEXT = option('context', '');
 const CHECKED_SHARE = Number(option('checked', 0.75));
 const CHECKED_LEFT = 5;
+// A word reviewed one way passes on the checked sentences only at 7 in 8: in
+// the seventh and eighth fresh samples those passing at 3 in 4 read naturally
+// in 43 of 76 spans, those at 7 in 8 or better in 110 of 126.
+const ONE_WAY_SHARE = Number(option('checked-one-way', 0.875));
 
 // The pairs that pass on the sentences that the context check lets through.
 function passingWithCheck() {
@@ -46,8 +50,10 @@ function passingWithCheck() {
   for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
     const [id, , a, b, c] = line.split('\t');
     const left = Number(a) + Number(b) + Number(c);
-    if (!id || left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < CHECKED_SHARE * left) continue;
-    passing.add(id.includes('>') ? id : plainPairId(...id.split('|')));
+    const oneWay = Boolean(id) && id.includes('>');
+    const share = oneWay ? ONE_WAY_SHARE : CHECKED_SHARE;
+    if (!id || left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < share * left) continue;
+    passing.add(oneWay ? id : plainPairId(...id.split('|')));
   }
   return passing;
 }
