@@ -39,11 +39,22 @@ Collections (the judged ones never overlap with those used to build or tune):
               zenity-common)
   fresh8-fict narrative for the eighth judged sample (the Wesnoth campaigns
               wesnoth-1.16-nr, -utbs)
-  The fresh7 and fresh8 collections keep paragraphs of at least 6 words and end
-  before the paragraph that would take them past 60,000 words.
+  fresh9-help explanatory prose for the ninth judged sample (the Russian handbooks
+              of KDE applications, read from their rendered index.cache.bz2 without
+              their credits and licence pages: ark, dolphin, gwenview, kcalc,
+              kgeography-data, khelpcenter (its own handbook, the glossary, the KDE
+              fundamentals and the online help page), kig, kmplot, konsole,
+              ktouch-data, okular)
+  fresh9-fict narrative for the ninth judged sample (widelands-data: the campaigns
+              of the Atlanteans, Barbarians, Empire and Frisians, the map stories
+              and the multiplayer scenarios; the Wesnoth catalogues wesnoth-anl and
+              wesnoth-wc of wesnoth-1.16-data)
+  The fresh7, fresh8 and fresh9 collections keep paragraphs of at least 6 words and
+  end before the paragraph that would take them past 60,000 words.
 
 Usage: prose.py NAME > NAME.txt
 """
+import bz2
 import gettext
 import glob
 import gzip
@@ -58,13 +69,20 @@ FORTUNES = '/usr/share/games/fortunes/ru'
 
 
 # Per collection: fewest words in a paragraph, most words in the collection.
-SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict')}
+SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict',
+                                         'fresh9-help', 'fresh9-fict')}
 
 # Folders under /usr/share/help/ru of the applications whose help makes up fresh8-help.
 HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'gedit', 'gnome-calculator',
              'gnome-chess', 'gnome-clocks', 'gnome-logs', 'gnome-sudoku', 'gnome-system-monitor',
              'gnome-terminal', 'gnote', 'hitori', 'rhythmbox', 'seahorse', 'simple-scan', 'sound-juicer',
              'swell-foop', 'tali', 'totem', 'zenity']
+
+# Folders under /usr/share/doc/HTML/ru of the KDE handbooks that make up fresh9-help.
+KDE_HANDBOOKS = ['ark', 'dolphin', 'fundamentals', 'gwenview', 'kcalc', 'kgeography', 'khelpcenter',
+                 'khelpcenter/glossary', 'kig', 'kmplot', 'konsole', 'ktouch', 'okular', 'onlinehelp']
+
+WIDELANDS_LOCALE = '/usr/share/games/widelands/data/locale/ru/LC_MESSAGES'
 
 
 class _Text(html.parser.HTMLParser):
@@ -193,6 +211,21 @@ def russian_paragraphs(text):
     return out
 
 
+def kde_handbook_text(path):
+    """A KDE handbook's rendered pages (a FILENAME tag opens each page of a book of
+    several) without its credits and licence pages."""
+    with bz2.open(path, 'rt', encoding='utf-8', errors='replace') as f:
+        pages = re.split(r'<FILENAME filename="([^"]*)">', f.read())
+    texts = []
+    for name, page in zip(['index.html'] + pages[1::2], pages[::2]):
+        if re.search('credit|copyright|licen', name):
+            continue
+        parser = _Text()
+        parser.feed(re.sub(r'&lt;(/?p)&gt;', r'<\1>', page))  # some translations escape their paragraph tags
+        texts.append(''.join(parser.parts))
+    return '\n\n'.join(texts)
+
+
 def libreoffice_guides():
     return sorted(glob.glob('/usr/share/libreoffice/help/ru/text/*/guide/*.html'))
 
@@ -316,6 +349,14 @@ def sources(name):
         return [help_text(p) for p in files if os.path.basename(p) != 'license.page']  # licence terms, not help
     if name == 'fresh8-fict':
         return campaign_texts(['nr', 'utbs'], '%$')
+    if name == 'fresh9-help':
+        return [kde_handbook_text(f'/usr/share/doc/HTML/ru/{book}/index.cache.bz2') for book in KDE_HANDBOOKS]
+    if name == 'fresh9-fict':
+        # Campaign scenarios are named after their tribe and number; the tutorials are help, not story.
+        files = sorted(glob.glob(WIDELANDS_LOCALE + '/scenario_???[0-9][0-9].wmf.mo'))
+        files += [WIDELANDS_LOCALE + '/maps.mo'] + sorted(glob.glob(WIDELANDS_LOCALE + '/mp_scenario_*.wmf.mo'))
+        files += [WIDELANDS_LOCALE + '/map_along_the_river.wmf.mo']
+        return [t for p in files for t in message_texts(p, 40)] + campaign_texts(['anl', 'wc'], '%$')
     raise SystemExit('unknown collection: ' + name)
 
 
