@@ -49,8 +49,24 @@ Collections (the judged ones never overlap with those used to build or tune):
               of the Atlanteans, Barbarians, Empire and Frisians, the map stories
               and the multiplayer scenarios; the Wesnoth catalogues wesnoth-anl and
               wesnoth-wc of wesnoth-1.16-data)
-  The fresh7, fresh8 and fresh9 collections keep paragraphs of at least 6 words and
-  end before the paragraph that would take them past 60,000 words.
+  fresh10-help explanatory prose for the tenth judged sample (the Russian handbooks of
+              other KDE applications, read as for fresh9 but without their authors,
+              translators and licence notices: filelight, juk, kalzium-data,
+              kbruch, kcharselect, kfind, kmahjongg, kmines, knights, kolourpaint, kpat,
+              kreversi, ksudoku, ktimer, kturtle, kwordquiz, kwrite, marble-data,
+              sweeper; widelands-data: the four tutorials, the training wheels, the
+              loading tips and the tribe encyclopedia; freeorion-data: the encyclopedia
+              articles, guides and beginner hints of its string table; fillets-ng-data:
+              the manual)
+  fresh10-fict narrative for the tenth judged sample (freeorion-data: the species and
+              monster lore and the diplomatic messages of its string table;
+              fillets-ng-data: the dialogues of the fish; flare-game: the people, quests,
+              cutscenes, places and books of the Empyrean campaign; widelands-data: the
+              story of the map The Green Plateau; ufoai-misc: the reports of UFO: Alien
+              Invasion's staff to the commander)
+  The fresh7 to fresh10 collections keep paragraphs of at least 6 words and end before
+  the paragraph that would take them past 60,000 words; the fresh10 ones leave out the
+  paragraphs that the fresh9 ones hold.
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -70,7 +86,7 @@ FORTUNES = '/usr/share/games/fortunes/ru'
 
 # Per collection: fewest words in a paragraph, most words in the collection.
 SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict',
-                                         'fresh9-help', 'fresh9-fict')}
+                                         'fresh9-help', 'fresh9-fict', 'fresh10-help', 'fresh10-fict')}
 
 # Folders under /usr/share/help/ru of the applications whose help makes up fresh8-help.
 HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'gedit', 'gnome-calculator',
@@ -82,7 +98,24 @@ HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'ged
 KDE_HANDBOOKS = ['ark', 'dolphin', 'fundamentals', 'gwenview', 'kcalc', 'kgeography', 'khelpcenter',
                  'khelpcenter/glossary', 'kig', 'kmplot', 'konsole', 'ktouch', 'okular', 'onlinehelp']
 
+# Folders under /usr/share/doc/HTML/ru of the KDE handbooks that make up fresh10-help.
+KDE_HANDBOOKS_10 = ['filelight', 'juk', 'kalzium', 'kbruch', 'kcharselect', 'kfind', 'kmahjongg', 'kmines',
+                    'knights', 'kolourpaint', 'kpat', 'kreversi', 'ksudoku', 'ktimer', 'kturtle', 'kwordquiz',
+                    'kwrite', 'marble', 'sweeper']
+
 WIDELANDS_LOCALE = '/usr/share/games/widelands/data/locale/ru/LC_MESSAGES'
+
+# A judged sample that draws on packages an earlier one read leaves out the paragraphs
+# that one holds (shared strings of a game, the footer of every KDE handbook).
+EARLIER = {name: ('fresh9-help', 'fresh9-fict') for name in ('fresh10-help', 'fresh10-fict')}
+
+FREEORION_STRINGS = '/usr/share/games/freeorion/default/stringtables/ru.txt'
+
+FILLETS = '/usr/share/games/fillets-ng'
+
+FLARE_CAMPAIGN = '/usr/share/games/flare/mods/empyrean_campaign/languages/data.ru.po'
+
+UFOAI_CATALOGUE = '/usr/share/games/ufoai/base/i18n/ru/LC_MESSAGES/ufoai.mo'
 
 
 class _Text(html.parser.HTMLParser):
@@ -211,16 +244,36 @@ def russian_paragraphs(text):
     return out
 
 
-def kde_handbook_text(path):
+class _HandbookText(_Text):
+    """A KDE handbook page without its authors, translators and licence notice."""
+    CREDITS = {'authorgroup', 'othercredit', 'legalnotice'}
+
+    def __init__(self):
+        super().__init__()
+        self.open = []  # per open div or span: whether it holds credits
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ('div', 'span'):
+            self.open.append(dict(attrs).get('class') in self.CREDITS)
+            self.skip += self.open[-1]
+        super().handle_starttag(tag, attrs)
+
+    def handle_endtag(self, tag):
+        if tag in ('div', 'span') and self.open:
+            self.skip -= self.open.pop()
+        super().handle_endtag(tag)
+
+
+def kde_handbook_text(path, parser_class=_Text, left_out='credit|copyright|licen'):
     """A KDE handbook's rendered pages (a FILENAME tag opens each page of a book of
-    several) without its credits and licence pages."""
+    several) without the pages whose names match left_out."""
     with bz2.open(path, 'rt', encoding='utf-8', errors='replace') as f:
         pages = re.split(r'<FILENAME filename="([^"]*)">', f.read())
     texts = []
     for name, page in zip(['index.html'] + pages[1::2], pages[::2]):
-        if re.search('credit|copyright|licen', name):
+        if re.search(left_out, name):
             continue
-        parser = _Text()
+        parser = parser_class()
         parser.feed(re.sub(r'&lt;(/?p)&gt;', r'<\1>', page))  # some translations escape their paragraph tags
         texts.append(''.join(parser.parts))
     return '\n\n'.join(texts)
@@ -249,6 +302,67 @@ def campaign_texts(domains, marks):
     unit statistics, '$' the game's variables, neither of them narrative."""
     texts = [t for d in domains for t in message_texts(f'/usr/share/games/wesnoth/1.16/locale/ru/LC_MESSAGES/wesnoth-{d}.mo', 40)]
     return [t for t in texts if not any(m in t for m in marks)]
+
+
+def freeorion_texts(sections, wanted):
+    """The lines of the texts in the named sections of FreeOrion's string table whose
+    keys wanted() accepts. A link ([[kind KEY]]) becomes the one-line text of its key;
+    a line with a placeholder or a link to no such text is left out."""
+    with open(FREEORION_STRINGS, encoding='utf-8') as f:
+        parts = re.split(r'^##\n## (.*)\n##\n', f.read(), flags=re.M)
+    entry = re.compile(r"^([A-Z][A-Z0-9_]*)\n(?:'''(.*?)'''|([^\n]*))", re.M | re.S)
+    tables = {name: [(key, long or short) for key, long, short in entry.findall(body)]
+              for name, body in zip(parts[1::2], parts[2::2])}
+    names = {key: value for table in tables.values() for key, value in table if '\n' not in value.strip()}
+
+    def link(match):
+        return names.get(match.group(1), '\0').strip()
+
+    lines = []
+    for section in sections:
+        for key, value in tables[section]:
+            if not wanted(key):
+                continue
+            for line in value.split('\n'):
+                line = re.sub(r'<[^>]*>', ' ', re.sub(r'\[\[(?:\w+ )?(\w+)\]\]', link, line))
+                if not re.search(r'\0|%|\[\[', line):
+                    lines.append(line)
+    return lines
+
+
+def fillets_dialogues():
+    """The Russian lines of Fish Fillets' dialogues, level by level."""
+    lines = []
+    for path in sorted(glob.glob(FILLETS + '/script/*/dialogs_ru.lua')):
+        with open(path, encoding='utf-8') as f:
+            code = f.read()
+        lines += [s.replace('\\"', '"') for s in re.findall(r'dialogStr\("((?:[^"\\]|\\.)*)"\)', code)]
+    return lines
+
+
+def po_texts(path, folders):
+    """The translations in a gettext source catalogue of the entries drawn from files
+    in the named folders; fuzzy and untranslated entries are left out."""
+    with open(path, encoding='utf-8') as f:
+        blocks = f.read().split('\n\n')
+    texts = []
+    for block in blocks:
+        places = {p for refs in re.findall(r'^#: (.*)$', block, re.M) for p in re.findall(r'\.\./([^/\s]+)/', refs)}
+        translation = re.search(r'^msgstr ((?:".*"\n?)+)', block, re.M)
+        if '#, fuzzy' in block or not translation or not places & set(folders):
+            continue
+        text = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', translation.group(1)))
+        texts.append(text.replace('\\n', '\n\n').replace('\\"', '"'))
+    return texts
+
+
+def ufoai_letters():
+    """The reports UFO: Alien Invasion's staff write to the player, told apart by the
+    English source that opens with the address "Commander"; '%' marks the game's values."""
+    with open(UFOAI_CATALOGUE, 'rb') as f:
+        catalog = gettext.GNUTranslations(f)._catalog
+    return [text for source, text in catalog.items()
+            if isinstance(source, str) and source.startswith('Commander') and isinstance(text, str) and '%' not in text]
 
 
 def colobot_text(path):
@@ -357,13 +471,30 @@ def sources(name):
         files += [WIDELANDS_LOCALE + '/maps.mo'] + sorted(glob.glob(WIDELANDS_LOCALE + '/mp_scenario_*.wmf.mo'))
         files += [WIDELANDS_LOCALE + '/map_along_the_river.wmf.mo']
         return [t for p in files for t in message_texts(p, 40)] + campaign_texts(['anl', 'wc'], '%$')
+    if name == 'fresh10-help':
+        texts = [kde_handbook_text(f'/usr/share/doc/HTML/ru/{book}/index.cache.bz2', _HandbookText,
+                                   'credit|copyright|licen|translator') for book in KDE_HANDBOOKS_10]
+        files = sorted(glob.glob(WIDELANDS_LOCALE + '/scenario_tutorial*.wmf.mo'))
+        files += [WIDELANDS_LOCALE + f'/{domain}.mo' for domain in ('training_wheels', 'texts', 'tribes_encyclopedia')]
+        texts += [t for p in files for t in message_texts(p, 40) if '%' not in t]  # '%' marks the game's values
+        texts += freeorion_texts(['Encyclopedia articles', 'Guides', 'Random beginner hints'], lambda key: True)
+        return texts + [html_text('/usr/share/doc/fillets-ng-data/html/manual.ru.html')]
+    if name == 'fresh10-fict':
+        texts = freeorion_texts(['Species'], lambda key: key.startswith('SP_') and key.endswith('_DESC')
+                                and not key.endswith('_GAMEPLAY_DESC'))
+        texts += freeorion_texts(['Monsters'], lambda key: key.startswith('SM_') and key.endswith('_DESC'))
+        texts += freeorion_texts(['AI diplomacy strings and lists'], lambda key: key.endswith('_LIST'))
+        texts += fillets_dialogues()
+        texts += po_texts(FLARE_CAMPAIGN, ['npcs', 'quests', 'cutscenes', 'maps', 'books'])
+        texts += message_texts(WIDELANDS_LOCALE + '/map_the_green_plateau.wmf.mo', 40)
+        return texts + ufoai_letters()
     raise SystemExit('unknown collection: ' + name)
 
 
-def main():
-    name = sys.argv[1]
+def collection(name, left_out=frozenset()):
+    """The paragraphs of a collection, in order, without those in left_out."""
     fewest, most = SHAPES.get(name, (0, None))
-    seen, words = set(), 0
+    seen, words = set(left_out), 0
     for text in sources(name):
         for para in russian_paragraphs(text):
             count = len(para.split())
@@ -373,7 +504,14 @@ def main():
                 return
             seen.add(para)
             words += count
-            print(para)
+            yield para
+
+
+def main():
+    name = sys.argv[1]
+    earlier = {para for other in EARLIER.get(name, ()) for para in collection(other)}
+    for para in collection(name, earlier):
+        print(para)
 
 
 if __name__ == '__main__':
