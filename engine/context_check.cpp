@@ -42,6 +42,7 @@ std::size_t SentenceEnd(std::string_view text, std::size_t at) {
   while (at < reach && !EndsSentence(text[at])) ++at;
   return at;
 }
+
 bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
 
 // Lower case with ё read as е, as stems are compared.
