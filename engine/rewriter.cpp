@@ -1,6 +1,5 @@
 #include "rewriter.h"
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -25,19 +24,26 @@ void ForEachCandidate(std::string_view line, Visit visit) {
   }
 }
 
+// A uniform draw among the candidates of a line that `eligible` accepts;
+// nothing when it accepts none.
+template <typename Eligible>
+std::optional<std::string> DrawAmong(std::string_view line, Eligible eligible, RandomGenerator& random) {
+  std::uint32_t count = 0;
+  ForEachCandidate(line, [&](std::string_view word) { count += eligible(word); });
+  if (count == 0) return std::nullopt;
+  std::uint32_t pick = random.Below(count);
+  std::optional<std::string> drawn;
+  ForEachCandidate(line, [&](std::string_view word) {
+    if (eligible(word) && pick-- == 0) drawn.emplace(word);
+  });
+  return drawn;
+}
+
 // Drawing until the word differs from the token is a uniform draw among the
 // differing candidates; drawing among them directly also ends when there are none.
 std::optional<std::string> DrawSynonym(std::string_view line, std::string_view lower_token,
                                        RandomGenerator& random) {
-  std::uint32_t others = 0;
-  ForEachCandidate(line, [&](std::string_view word) { others += word != lower_token; });
-  if (others == 0) return std::nullopt;
-  std::uint32_t pick = random.Below(others);
-  std::optional<std::string> drawn;
-  ForEachCandidate(line, [&](std::string_view word) {
-    if (word != lower_token && pick-- == 0) drawn.emplace(word);
-  });
-  return drawn;
+  return DrawAmong(line, [&](std::string_view word) { return word != lower_token; }, random);
 }
 
 bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
@@ -114,24 +120,10 @@ std::optional<std::string> DrawCheckedSynonym(const Token& token, std::string_vi
                                               RandomGenerator& random) {
   ContextCheck::Sentence sentence;
   if (!check.AllowsToken(text, token.text, token.lower, sentence)) return std::nullopt;
-  // Built-in lines hold a few words; a longer line falls back to counting first.
-  std::array<std::string_view, 16> allowed;
-  std::size_t count = 0;
-  bool overflow = false;
-  auto fits = [&](std::string_view word) { return word != token.lower && check.AllowsReplacement(sentence, word); };
-  ForEachCandidate(*token.line, [&](std::string_view word) {
-    if (!fits(word)) return;
-    if (count < allowed.size()) allowed[count] = word;
-    overflow |= count++ >= allowed.size();
-  });
-  if (count == 0) return std::nullopt;
-  std::uint32_t pick = random.Below(static_cast<std::uint32_t>(count));
-  if (!overflow) return std::string(allowed[pick]);
-  std::optional<std::string> drawn;
-  ForEachCandidate(*token.line, [&](std::string_view word) {
-    if (fits(word) && pick-- == 0) drawn.emplace(word);
-  });
-  return drawn;
+  const auto allowed = [&](std::string_view word) {
+    return word != token.lower && check.AllowsReplacement(sentence, word);
+  };
+  return DrawAmong(*token.line, allowed, random);
 }
 
 std::optional<std::string> DrawFor(const Token& token, std::string_view text, const DictionaryView& dictionary,

@@ -22,7 +22,7 @@ const fs = require('fs');
 const path = require('path');
 const morph = require('./morphology');
 const { readPairs, pairId, plain, plainPairId } = require('./pairs');
-const { toCp1251 } = require('./cp1251');
+const { toCp1251, fromCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 const { unusedLemmas } = require('./lemma_use');
 const { addPhrases } = require('./phrase_lines');
@@ -49,10 +49,11 @@ function passingWithCheck() {
   if (!CHECKED_SHARE || !fs.existsSync(file)) return passing;
   for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
     const [id, , a, b, c] = line.split('\t');
+    if (!id) continue;
     const left = Number(a) + Number(b) + Number(c);
-    const oneWay = Boolean(id) && id.includes('>');
+    const oneWay = id.includes('>');
     const share = oneWay ? ONE_WAY_SHARE : CHECKED_SHARE;
-    if (!id || left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < share * left) continue;
+    if (left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < share * left) continue;
     passing.add(oneWay ? id : plainPairId(...id.split('|')));
   }
   return passing;
@@ -65,7 +66,7 @@ function written(pair) {
   const byFreshSample = (pair.note || '').startsWith('fresh sample');
   if (!byFreshSample && PASSING_WITH_CHECK.has(plainPairId(pair.a, pair.b))) return true;
   const judged = /context (\d+)\/(\d+) natural(, \d+ broken)?/.exec(pair.note || '');
-  if (!CONTEXT || !judged || pair.note.startsWith('fresh sample')) return VERDICTS.includes(pair.verdict);
+  if (!CONTEXT || !judged || byFreshSample) return VERDICTS.includes(pair.verdict);
   return !judged[3] && Number(judged[1]) >= Number(CONTEXT) * Number(judged[2]);
 }
 // A word reviewed one way (review/oneway.tsv) is written by its verdict, or
@@ -142,7 +143,7 @@ function unique(lines) {
 function writeNever(never) {
   const file = path.join(OUT, 'context.txt');
   const kept = fs.existsSync(file)
-    ? require('./cp1251').fromCp1251(fs.readFileSync(file)).split('\r\n').filter((l) => l && l.split('\t')[1] !== 'never')
+    ? fromCp1251(fs.readFileSync(file)).split('\r\n').filter((l) => l && l.split('\t')[1] !== 'never')
     : [];
   const added = never.map(([x, y]) => `${x}\tnever\t${y}`).sort();
   fs.writeFileSync(file, toCp1251([...kept, ...added].join('\r\n') + '\r\n'));
