@@ -64,9 +64,20 @@ Collections (the judged ones never overlap with those used to build or tune):
               cutscenes, places and books of the Empyrean campaign; widelands-data: the
               story of the map The Green Plateau; ufoai-misc: the reports of UFO: Alien
               Invasion's staff to the commander)
-  The fresh7 to fresh10 collections keep paragraphs of at least 6 words and end before
+  fresh11-help explanatory prose for the eleventh judged sample (the Russian handbooks
+              of further KDE applications, read as for fresh10 but without the sentences
+              that lose a word to code or a picture: bovo, cantor, granatier, kalgebra,
+              kanagram, kate5-data (Kate and its editor component), katomic, khangman,
+              kigo, kio (its settings modules and protocols), kjumpingcube, knetwalk,
+              konquest, kshisen, kspaceduel, ktuberling, lskat, palapeli, step;
+              cataclysm-dda-data: the game's help)
+  fresh11-fict narrative for the eleventh judged sample (cataclysm-dda-data: the lab and
+              expedition logs, epilogues, fliers, newspapers, broadcasts and survivors'
+              notes of its snippets, then the lines its people speak)
+  The fresh7 to fresh11 collections keep paragraphs of at least 6 words and end before
   the paragraph that would take them past 60,000 words; the fresh10 ones leave out the
-  paragraphs that the fresh9 ones hold.
+  paragraphs that the fresh9 ones hold, the fresh11 ones those of every other collection
+  (one whose packages are missing is skipped with a warning).
 
 Usage: prose.py NAME > NAME.txt
 """
@@ -76,6 +87,7 @@ import glob
 import gzip
 import html.entities
 import html.parser
+import json
 import os
 import re
 import subprocess
@@ -86,7 +98,8 @@ FORTUNES = '/usr/share/games/fortunes/ru'
 
 # Per collection: fewest words in a paragraph, most words in the collection.
 SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict',
-                                         'fresh9-help', 'fresh9-fict', 'fresh10-help', 'fresh10-fict')}
+                                         'fresh9-help', 'fresh9-fict', 'fresh10-help', 'fresh10-fict',
+                                         'fresh11-help', 'fresh11-fict')}
 
 # Folders under /usr/share/help/ru of the applications whose help makes up fresh8-help.
 HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'gedit', 'gnome-calculator',
@@ -103,17 +116,35 @@ KDE_HANDBOOKS_10 = ['filelight', 'juk', 'kalzium', 'kbruch', 'kcharselect', 'kfi
                     'knights', 'kolourpaint', 'kpat', 'kreversi', 'ksudoku', 'ktimer', 'kturtle', 'kwordquiz',
                     'kwrite', 'marble', 'sweeper']
 
+# Folders under /usr/share/doc/HTML/ru of the KDE handbooks that make up fresh11-help.
+KDE_HANDBOOKS_11 = ['bovo', 'cantor', 'granatier', 'kalgebra', 'kanagram', 'kate', 'katepart', 'katomic',
+                    'kcontrol5/cookies', 'kcontrol5/netpref', 'kcontrol5/proxy', 'kcontrol5/smb',
+                    'kcontrol5/trash', 'kcontrol5/webshortcuts', 'khangman', 'kigo', 'kioslave5/data',
+                    'kioslave5/file', 'kioslave5/ftp', 'kioslave5/http', 'kioslave5/webdav',
+                    'kjumpingcube', 'knetwalk', 'konquest', 'kshisen', 'kspaceduel', 'ktuberling', 'lskat',
+                    'palapeli', 'step']
+
 WIDELANDS_LOCALE = '/usr/share/games/widelands/data/locale/ru/LC_MESSAGES'
 
 # A judged sample that draws on packages an earlier one read leaves out the paragraphs
 # that one holds (shared strings of a game, the footer of every KDE handbook).
 EARLIER = {name: ('fresh9-help', 'fresh9-fict') for name in ('fresh10-help', 'fresh10-fict')}
+# The eleventh takes nothing any other collection holds.
+EARLIER.update({name: ['freq', 'tune-help', 'tune-fict', 'fresh-help', 'fresh-fict', 'ctx-help', 'ctx-fict']
+                + [f'fresh{n}-{kind}' for n in range(3, 11) for kind in ('help', 'fict')]
+                for name in ('fresh11-help', 'fresh11-fict')})
 
 FREEORION_STRINGS = '/usr/share/games/freeorion/default/stringtables/ru.txt'
 
 FILLETS = '/usr/share/games/fillets-ng'
 
 FLARE_CAMPAIGN = '/usr/share/games/flare/mods/empyrean_campaign/languages/data.ru.po'
+
+CATACLYSM = '/usr/share/games/cataclysm-dda'
+CATACLYSM_CATALOGUE = '/usr/share/locale/ru/LC_MESSAGES/cataclysm-dda.mo'
+# Snippets of Cataclysm that tell a story, not game messages, hallucinations or jokes.
+CATACLYSM_STORIES = ['dimensional_exploration', 'epilogue_factions', 'epilogue_npc', 'fliers',
+                     'hazardous_waste_sarcophagus', 'lab', 'newspapers', 'radio', 'survivor_notes']
 
 UFOAI_CATALOGUE = '/usr/share/games/ufoai/base/i18n/ru/LC_MESSAGES/ufoai.mo'
 
@@ -264,6 +295,18 @@ class _HandbookText(_Text):
         super().handle_endtag(tag)
 
 
+class _WholeSentenceHandbookText(_HandbookText):
+    """A KDE handbook page without the sentences that lose a word to left-out code or a
+    picture of a button: either leaves a character Windows-1251 lacks, and the paragraph goes."""
+    INLINE_CODE = {'code', 'tt', 'kbd', 'samp'}
+
+    def handle_starttag(self, tag, attrs):
+        inline_picture = tag == 'span' and dict(attrs).get('class') == 'inlinemediaobject'
+        if (tag in self.INLINE_CODE or inline_picture) and not self.skip:
+            self.parts.append('\ufffc')
+        super().handle_starttag(tag, attrs)
+
+
 def kde_handbook_text(path, parser_class=_Text, left_out='credit|copyright|licen'):
     """A KDE handbook's rendered pages (a FILENAME tag opens each page of a book of
     several) without the pages whose names match left_out."""
@@ -363,6 +406,43 @@ def ufoai_letters():
         catalog = gettext.GNUTranslations(f)._catalog
     return [text for source, text in catalog.items()
             if isinstance(source, str) and source.startswith('Commander') and isinstance(text, str) and '%' not in text]
+
+
+def cataclysm_texts(files, wanted):
+    """The Russian of the English texts that wanted(object) yields from each object of
+    Cataclysm's JSON files; '<' marks the game's names and words, '%' its values."""
+    with open(CATACLYSM_CATALOGUE, 'rb') as f:
+        catalog = gettext.GNUTranslations(f)._catalog
+    texts = []
+    for path in files:
+        with open(path, encoding='utf-8') as f:
+            objects = json.load(f)
+        for obj in objects if isinstance(objects, list) else [objects]:
+            texts += [catalog[t] for t in wanted(obj) if isinstance(catalog.get(t), str)]
+    return [t for t in texts if not re.search('[<%]', t)]
+
+
+def json_strings(value):
+    """The strings of a JSON text: a string, or an object naming it 'str' or 'text',
+    or a line of talk whose variants hang under 'yes', 'no' and '..._line' beside the
+    conditions that choose among them."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from json_strings(item)
+    elif isinstance(value, dict):
+        for key, item in value.items():
+            if key in ('str', 'text', 'yes', 'no') or key.endswith('_line'):
+                yield from json_strings(item)
+
+
+def cataclysm_snippets(obj):
+    return json_strings(obj.get('text', [])) if obj.get('type') == 'snippet' else []
+
+
+def cataclysm_talk(obj):
+    return json_strings(obj.get('dynamic_line', [])) if obj.get('type') == 'talk_topic' else []
 
 
 def colobot_text(path):
@@ -488,6 +568,15 @@ def sources(name):
         texts += po_texts(FLARE_CAMPAIGN, ['npcs', 'quests', 'cutscenes', 'maps', 'books'])
         texts += message_texts(WIDELANDS_LOCALE + '/map_the_green_plateau.wmf.mo', 40)
         return texts + ufoai_letters()
+    if name == 'fresh11-help':
+        texts = [kde_handbook_text(f'/usr/share/doc/HTML/ru/{book}/index.cache.bz2', _WholeSentenceHandbookText,
+                                   'credit|copyright|licen|translator') for book in KDE_HANDBOOKS_11]
+        return texts + cataclysm_texts([CATACLYSM + '/help/texts.json'], lambda obj: obj.get('messages', []))
+    if name == 'fresh11-fict':
+        files = [f'{CATACLYSM}/json/snippets/{story}.json' for story in CATACLYSM_STORIES]
+        texts = cataclysm_texts(files, cataclysm_snippets)
+        files = sorted(glob.glob(CATACLYSM + '/json/npcs/**/*.json', recursive=True))
+        return texts + cataclysm_texts(files, cataclysm_talk)
     raise SystemExit('unknown collection: ' + name)
 
 
@@ -507,9 +596,19 @@ def collection(name, left_out=frozenset()):
             yield para
 
 
+def earlier_paragraphs(name):
+    paras = set()
+    for other in EARLIER.get(name, ()):
+        try:
+            paras.update(collection(other))
+        except OSError as error:
+            print(f'prose.py: {other} not read: {error}', file=sys.stderr)
+    return paras
+
+
 def main():
     name = sys.argv[1]
-    earlier = {para for other in EARLIER.get(name, ()) for para in collection(other)}
+    earlier = earlier_paragraphs(name)
     for para in collection(name, earlier):
         print(para)
 
