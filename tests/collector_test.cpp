@@ -282,6 +282,101 @@ TEST(CollectorLockoutTest, BusyCollectorClosesIdleConnectionsSooner) {
   server.join();
 }
 
+// What the client has seen of a connection: the answer so far, and whether
+// the collector closed it.
+struct Seen {
+  std::string bytes;
+  bool closed = false;
+
+  void Update(tcp::socket& socket) {
+    if (closed) return;
+    auto [more, now_closed] = Received(socket);
+    bytes += more;
+    closed = now_closed;
+  }
+  // "open", "closed", or the answer's status before either.
+  std::string Outcome() const {
+    return (bytes.empty() ? "" : std::to_string(StatusOf(bytes)) + " ") + (closed ? "closed" : "open");
+  }
+};
+
+// Connections opened one after another, each from its address sending its
+// bytes at once, end as the collector's limits say: refused with 503, closed
+// as idle, answered and closed, or still open.
+TEST(CollectorLimitsTest, EachConnectionEndsAsTheLimitsSay) {
+  struct Connection {
+    const char* from;
+    std::string sent;
+    const char* outcome;
+  };
+  struct Case {
+    const char* name;
+    CollectorLimits limits;
+    std::vector<Connection> connections;
+  };
+  const auto post = [](const std::string& body) {
+    return "POST /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
+  const Case cases[] = {
+      {"in all",
+       {.max_connections = 3},
+       {{"127.0.0.2", "", "open"},
+        {"127.0.0.3", "", "open"},
+        {"127.0.0.4", "", "open"},
+        {"127.0.0.5", "", "503 closed"},
+        {"127.0.0.6", "", "503 closed"}}},
+      {"per address",
+       {.max_per_address = 2},
+       {{"127.0.0.2", "", "open"},
+        {"127.0.0.2", "", "open"},
+        {"127.0.0.2", "", "503 closed"},
+        {"127.0.0.3", "", "open"}}},
+      {"busy",
+       {.busy_connections = 4, .busy_idle = 200ms},
+       {{"127.0.0.2", "POST /4syn.php HTTP/1.1\r\nHo", "open"},  // part of the head
+        {"127.0.0.2", post("badwords=a+b").substr(0, 60), "open"},  // the head and part of the body
+        {"127.0.0.2", "", "closed"},
+        {"127.0.0.2", "", "closed"}}},
+      {"refused request",
+       {},
+       {{"127.0.0.2", "GET /4syn.php HTTP/1.1\r\nHost: x\r\n\r\n", "405 closed"},
+        {"127.0.0.2", post("badwords=a"), "422 closed"},
+        {"127.0.0.2", post("badwords=a+b"), "200 open"}}},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ReportStore store(folder.path() / "reports.sqlite");
+    Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), c.limits);
+    std::thread server([&] { collector.Run(); });
+    asio::io_context io;
+    std::vector<tcp::socket> sockets;
+    std::vector<std::string> expected;
+    for (const Connection& connection : c.connections) {
+      sockets.push_back(IdleConnection(io, connection.from, collector.local_endpoint().port()));
+      if (!connection.sent.empty()) asio::write(sockets.back(), asio::buffer(connection.sent));
+      expected.emplace_back(connection.outcome);
+    }
+    std::vector<Seen> seen(sockets.size());
+    const auto outcomes = [&] {
+      std::vector<std::string> now;
+      for (std::size_t i = 0; i < sockets.size(); ++i) {
+        seen[i].Update(sockets[i]);
+        now.push_back(seen[i].Outcome());
+      }
+      return now;
+    };
+    // The request limit of 10 s is far beyond the deadline, so "open" stays open.
+    for (const auto give_up = Clock::now() + 5s; outcomes() != expected && Clock::now() < give_up;) {
+      std::this_thread::sleep_for(20ms);
+    }
+    // One more look: a sweep closes connections in the order they came, so
+    // by the time the later ones are closed, so is any earlier one it closed.
+    EXPECT_EQ(outcomes(), expected) << c.name;
+    collector.Stop();
+    server.join();
+  }
+}
+
 // The collector as its own process, so that it can be killed.
 class CollectorProcess {
  public:
