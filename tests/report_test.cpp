@@ -168,6 +168,8 @@ TEST_F(CookieJarTest, WhichCookiesGoBack) {
       {"id=1; Expires=someday", "www.example.org", "/4syn.php", "id=1"},
       {"id=1; Expires=Mon, 01 Jan 0001 00:00:00 GMT", "www.example.org", "/4syn.php", ""},
       {"id=1; Max-Age=99999999999999999999", "www.example.org", "/4syn.php", "id=1"},
+      {"id=1; Max-Age=3600; Expires=Thu, 01 Jan 1970 00:00:00 GMT", "www.example.org", "/4syn.php", "id=1"},
+      {"id=1; Expires=Fri, 31 Dec 9999 23:59:59 GMT; Max-Age=0", "www.example.org", "/4syn.php", ""},
   };
   for (const Case& c : cases) {
     CookieJar jar;
