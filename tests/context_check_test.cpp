@@ -44,6 +44,7 @@ TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
   const Case cases[] = {
       {"снова и снова пришёл", "снова", "вновь", false},          // same stem in the sentence
       {"Снова пришёл. И снова ушёл", "Снова", "Вновь", true},     // ... but in another sentence
+      {"пришёл и снова пришел", "пришёл", "явился", false},        // ё read as е
       {"большие окна и большое окно", "большие", "крупные", false},
       {"выберите Выключать в меню", "Выключать", "Отключать", false},  // capital mid-sentence
       {"Выключать можно всегда", "Выключать", "Отключать", true},     // sentence start

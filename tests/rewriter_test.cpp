@@ -96,6 +96,17 @@ TEST_F(RewriterTest, IntensifierRules) {
   EXPECT_EQ(Marked("дом красивый"), "дом красивый");
 }
 
+// Entries that neither grade the word nor repeat the one before it: only the
+// intensifier already in the text keeps the second one out.
+TEST_F(RewriterTest, NoIntensifierRightAfterOneTheTextHas) {
+  Fill(adjectives, {"красивый"});
+  Fill(intensifiers, {"удивительно", "поразительно"});
+  Options().adjcheck = true;
+  for (const char* text : {"дом удивительно красивый", "дом поразительно красивый", "дом Поразительно красивый"}) {
+    for (int run = 0; run < 8; ++run) EXPECT_EQ(Marked(text), text) << "run " << run;
+  }
+}
+
 TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
   Fill(synadj, {"|затем|наименее|"});
   Fill(adjectives, {"красивый", "удобном", "важном"});

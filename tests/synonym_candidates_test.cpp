@@ -89,6 +89,14 @@ TEST(ListCandidates, SectionsInMenuOrderWithoutRepeatsOrTheWordsThemselves) {
   EXPECT_TRUE(ListCandidates(W("окно"), "", "", *dictionaries, *suggestions).Empty());
 }
 
+TEST(ListCandidates, WordsDifferingOnlyInCaseAreOneWord) {
+  const auto dictionaries = ViewOfLines(Cp1251Lines({"|дом|Жилище|", "|дом|ЗДАНИЕ|жилище|"}));
+  const auto suggestions = ViewOfLines(Cp1251Lines({"|дом|Здание|Дом|хата|"}));
+  const CandidateSections sections = ListCandidates(W("здание"), W("дом"), "", *dictionaries, *suggestions);
+  EXPECT_EQ(Utf8(sections.dictionaries), (std::vector<std::string>{"Жилище"}));
+  EXPECT_EQ(Utf8(sections.suggestions), (std::vector<std::string>{"хата"}));
+}
+
 TEST(ListCandidates, AWordInVeryManyLinesGivesAShortList) {
   std::vector<std::string> lines;
   for (int n = 0; n < 200; ++n) lines.push_back("|a|w" + std::to_string(n) + "|v" + std::to_string(n) + "|");
