@@ -321,6 +321,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(LabelText("ltrr"), QStringLiteral("21 (18)"));
   }
 
+  // The rewrite hands its result to the figures; an edit made before they
+  // follow it is what they count.
+  void statisticsCountAnEditMadeRightAfterARewrite() {
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->SetText(Utf8ToCp1251("дом стоит"));
+    ClickRewrite();
+    Editor("rich2")->moveCursor(QTextCursor::End);
+    Type(Editor("rich2"), QStringLiteral(" тут"));
+    QTRY_COMPARE(LabelText("wordr"), QStringLiteral("3"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Здание стоит тут"));
+  }
+
   void typedStressMarksAreDropped() {
     Type(Editor("rich1"), QStringLiteral("Бо\u0301льшие"));
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("Большие"));

@@ -151,6 +151,36 @@ class SynonymMenuTest : public QObject {
     QTRY_COMPARE(Find<QLabel>("ltrr")->text(), counts);
   }
 
+  // Where a chosen or restored word lands: cased as the text has it there,
+  // after the intensifier and before the comma the rewrite put around the word.
+  void chosenAndRestoredWordsKeepTheirPlace() {
+    struct Case {
+      const char* text;
+      const char* shown;
+      const char* token;
+      const char* line;
+      const char* caption;
+      const char* result;
+    };
+    const char* const houses = "|дом|здание|строение|";
+    const char* const fine = "|красивый|прекрасный|милый|";
+    const Case cases[] = {
+        {"Мой здание, по-моему, новый", "здание,", "дом", houses, "Вернуть «дом»", "Мой дом, по-моему, новый"},
+        {"Мой здание, по-моему, новый", "здание,", "дом", houses, "строение,", "Мой строение, по-моему, новый"},
+        {"Здание стоит", "Здание", "дом", houses, "Вернуть «дом»", "Дом стоит"},
+        {"Сад. Очень прекрасный", "Очень прекрасный", "Красивый", fine, "Очень милый", "Сад. Очень милый"},
+    };
+    for (const Case& c : cases) {
+      const QString text = QString::fromUtf8(c.text);
+      const QString shown = QString::fromUtf8(c.shown);
+      Result()->SetResult(AssembledResult{Utf8ToCp1251(c.text),
+                                          {{static_cast<int>(text.indexOf(shown)), static_cast<int>(shown.size())}},
+                                          {{Utf8ToCp1251(c.token), Utf8ToCp1251(c.line)}}});
+      QVERIFY2(Choose(*MenuAt(shown), QString::fromUtf8(c.caption)), c.text);
+      QCOMPARE(ResultText(), QString::fromUtf8(c.result));
+    }
+  }
+
   void anUnchangedWordBecomesAChangedOne() {
     WriteUserDictionary("|дом|здание|\r\n");
     Find<TRichEditEx>("rich1")->SetText(Utf8ToCp1251("дом стоит"));
