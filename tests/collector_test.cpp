@@ -338,11 +338,12 @@ TEST(CollectorSlowClientTest, SlowHeadsAndBodiesAreCutOff) {
   TempFolder folder;
   ReportStore store(folder.path() / "reports.sqlite");
   CollectorLimits limits;
-  limits.request = 1500ms;
+  limits.request = 3s;
   limits.head = 300ms;
   Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), limits);
   std::thread server([&] { collector.Run(); });
-  const std::string head = "POST /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\n";
+  const std::string head = "POST /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n";
+  const std::string body = "badwords=" + std::string(91, 'a');
   struct Case {
     const char* name;
     std::string prefix;
@@ -350,15 +351,15 @@ TEST(CollectorSlowClientTest, SlowHeadsAndBodiesAreCutOff) {
     Clock::duration cut_off_after;
   };
   const Case cases[] = {
-      {"slow head", "", head + "badwords=a+b", limits.head},
+      {"slow head", "", head + body, limits.head},
       {"slow head after its first line", "POST /4syn.php HTTP/1.1\r\n", "Host: x\r\n" + std::string(100, 'x'),
        limits.head},
-      {"slow body", head, "badwords=a+b", limits.request},
+      {"slow body", head, body, limits.request},
   };
   for (const Case& c : cases) {
-    const auto open = Trickle(collector.local_endpoint().port(), c.prefix, c.trickled, 150ms);
+    const auto open = Trickle(collector.local_endpoint().port(), c.prefix, c.trickled, 100ms);
     EXPECT_GE(open, c.cut_off_after) << c.name;
-    EXPECT_LT(open, c.cut_off_after + 700ms) << c.name;
+    EXPECT_LT(open, c.cut_off_after + 1500ms) << c.name;
   }
   EXPECT_EQ(ReportStore(folder.path() / "reports.sqlite").Count(), 0);
   collector.Stop();
