@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory and time of `slovomol-cli report` against hostile endpoints on
 # 127.0.0.1: endless interim answers full of 4 KB cookies, one endless head,
-# an endless body. Give two builds to see them side by side:
+# an endless body, and chunked bodies with an endless chunk extension, an
+# endlessly zero-padded chunk size or an endless trailer. Give two builds to
+# see them side by side:
 #   bench/report_memory.sh CLI [OTHER_CLI]
 set -euo pipefail
 clis=("$@")
@@ -29,11 +31,20 @@ def flood(conn):
             while True:
                 conn.sendall(cookie % n)
                 n += 1
-        else:
+        elif kind == "endless_body":
             conn.sendall(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
             chunk = b"1000\r\n" + b"y" * 4096 + b"\r\n"
             while True:
                 conn.sendall(chunk)
+        else:
+            start, filler = {
+                "chunk_extension": (b"1;ext=", b"x" * 4096),
+                "zero_padded_size": (b"", b"0" * 4096),
+                "endless_trailer": (b"0\r\n", b"X-Trailer: " + b"z" * 4000 + b"\r\n"),
+            }[kind]
+            conn.sendall(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + start)
+            while True:
+                conn.sendall(filler)
     except OSError:
         pass
     finally:
@@ -50,7 +61,7 @@ PY
 printf '%-18s' "answer"
 for cli in "${clis[@]}"; do printf '%10s %8s %6s' "peak MB" "wall s" "exit"; done
 echo
-for kind in interim_cookies endless_head endless_body; do
+for kind in interim_cookies endless_head endless_body chunk_extension zero_padded_size endless_trailer; do
   python3 "$work/server.py" "$kind" >"$work/port" &
   server_pid=$!
   for _ in $(seq 50); do [[ -s $work/port ]] && break; sleep 0.1; done

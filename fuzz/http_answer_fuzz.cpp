@@ -1,6 +1,8 @@
 // Fuzzes the reading of the endpoint's answer: any bytes, fed whole or in
-// pieces and then closed, end in one state, what the reader keeps stays
-// within its limits, and the cookies they set go into a bounded jar.
+// pieces and then closed, end in one state, what the reader keeps and what
+// waits unread stay within their limits, and the cookies they set go into
+// a bounded jar.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,10 +13,16 @@
 
 namespace {
 
+// What waits unread is never more than one part of the answer may be.
+constexpr std::size_t kMostBuffered =
+    std::max<std::size_t>(slovomol::AnswerReader::kHeadLimit, slovomol::AnswerReader::kChunkLineLimit);
+
 slovomol::AnswerReader::State ReadInPieces(std::string_view bytes, std::size_t piece) {
   slovomol::AnswerReader reader;
   for (std::size_t at = 0; at < bytes.size() && reader.state() == slovomol::AnswerReader::State::kNeedMore; at += piece) {
-    reader.Feed(bytes.substr(at, piece));
+    if (reader.Feed(bytes.substr(at, piece)) == slovomol::AnswerReader::State::kNeedMore) {
+      FUZZ_CHECK(reader.buffered() <= kMostBuffered);
+    }
   }
   return reader.Finish();
 }

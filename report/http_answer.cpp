@@ -57,29 +57,41 @@ AnswerReader::~AnswerReader() = default;
 AnswerReader::State AnswerReader::Feed(std::string_view bytes) {
   if (state_ != State::kNeedMore) return state_;
   pending_.append(bytes);
+  fed_ += bytes.size();
   return Parse();
 }
 
 AnswerReader::State AnswerReader::Parse() {
   while (!pending_.empty()) {
-    if (parser_->is_header_done() && parser_->chunked() && pending_.size() < kShortestLastChunk) return state_;
+    if (parser_->is_header_done() && parser_->chunked() && pending_.size() < kShortestLastChunk) return NeedMore();
     error_code error;
     const std::size_t used = parser_->put(boost::asio::buffer(pending_.data(), pending_.size()), error);
     pending_.erase(0, used);
     parser_->bytes_used += used;
-    if (error == http::error::need_more) return state_;
+    if (error == http::error::need_more) return NeedMore();
     if (error) return Fail(error.message());
     if (!parser_->is_done()) {
-      if (used == 0) return state_;
+      if (used == 0) return NeedMore();
       continue;
     }
-    if (parser_->status != 100) return state_ = State::kDone;
+    // 101 switches the connection to another protocol: nothing follows it.
+    if (parser_->status / 100 != 1 || parser_->status == 101) return state_ = State::kDone;
     // An interim answer has no body: all it used was its head.
     interim_head_bytes_ += parser_->bytes_used;
     if (++interim_heads_ > kMaxInterimHeads) return Fail("too many interim answers");
     if (interim_head_bytes_ >= kHeadLimit) return Fail("the answer's heads are too long");
     parser_ = std::make_unique<Parser>(set_cookies_, static_cast<std::uint32_t>(kHeadLimit - interim_head_bytes_));
   }
+  return NeedMore();
+}
+
+// Beast keeps an unfinished chunk line or trailer unread, however long it
+// grows, and looks on for its end where it stopped the last time.
+AnswerReader::State AnswerReader::NeedMore() {
+  if (parser_->is_header_done() && parser_->chunked() && pending_.size() > kChunkLineLimit) {
+    return Fail("a chunk's line or the trailer is too long");
+  }
+  if (fed_ > kAnswerLimit) return Fail("the answer is too long");
   return state_;
 }
 

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -157,6 +158,39 @@ TEST_F(CollectorTest, BadRequestsStoreNothing) {
   const std::string good = post("/4syn.php?from=test", "badwords=a+b");
   EXPECT_EQ(StatusOf(RawExchange(Port(), good)), 200);
   EXPECT_EQ(Stored().size(), 1u);
+}
+
+// A body framed otherwise than by its length or by `chunked` alone could
+// be read one way here and another way by a proxy in front.
+TEST_F(CollectorTest, RefusesTransferCodingsItDoesNotRead) {
+  const auto post = [](const std::string& fields, const std::string& body) {
+    return "POST /4syn.php HTTP/1.1\r\nHost: x\r\n" + fields + "\r\n" + body;
+  };
+  const std::string form = "badwords=a+b";
+  const std::string chunks = "c\r\nbadwords=a+b\r\n0\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"xchunked with a length", post("Transfer-Encoding: xchunked\r\nContent-Length: 12\r\n", form), 400},
+      {"identity with a length", post("Transfer-Encoding: identity\r\nContent-Length: 12\r\n", form), 400},
+      {"gzip before chunked", post("Transfer-Encoding: gzip, chunked\r\n", chunks), 400},
+      {"gzip and chunked on two lines", post("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunks), 400},
+      {"chunked before gzip", post("Transfer-Encoding: chunked, gzip\r\n", chunks), 400},
+      {"chunked twice", post("Transfer-Encoding: chunked, chunked\r\n", chunks), 400},
+      {"chunked with a parameter", post("Transfer-Encoding: chunked;x=1\r\n", chunks), 400},
+      {"no coding named", post("Transfer-Encoding: ,\r\nContent-Length: 12\r\n", form), 400},
+      {"chunked", post("Transfer-Encoding: chunked\r\n", chunks), 200},
+      {"chunked in capitals", post("Transfer-Encoding: CHUNKED\r\n", chunks), 200},
+  };
+  std::size_t accepted = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(StatusOf(RawExchange(Port(), c.request)), c.status) << c.name;
+    if (c.status == 200) ++accepted;
+  }
+  EXPECT_EQ(Stored().size(), accepted);
 }
 
 TEST_F(CollectorTest, SlowAndSilentClientsAreCutOff) {
@@ -375,6 +409,100 @@ TEST(CollectorLimitsTest, EachConnectionEndsAsTheLimitsSay) {
     collector.Stop();
     server.join();
   }
+}
+
+// Sends `prefix` at once, then the bytes of `trickled` one per `pause`,
+// until the collector closes the connection or they run out; gives the
+// time the connection was open.
+Clock::duration Trickle(std::uint16_t port, const std::string& prefix, const std::string& trickled,
+                        Clock::duration pause) {
+  asio::io_context io;
+  tcp::socket socket = IdleConnection(io, "127.0.0.1", port);
+  const auto start = Clock::now();
+  asio::write(socket, asio::buffer(prefix));
+  for (const char byte : trickled) {
+    std::this_thread::sleep_for(pause);
+    beast::error_code error;
+    socket.write_some(asio::buffer(&byte, 1), error);
+    if (error || Received(socket).second) break;
+  }
+  return Clock::now() - start;
+}
+
+TEST(CollectorSlowClientTest, SlowHeadsAndBodiesAreCutOff) {
+  TempFolder folder;
+  ReportStore store(folder.path() / "reports.sqlite");
+  CollectorLimits limits;
+  limits.request = 3s;
+  limits.head = 300ms;
+  Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), limits);
+  std::thread server([&] { collector.Run(); });
+  const std::string head = "POST /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n";
+  const std::string body = "badwords=" + std::string(91, 'a');
+  struct Case {
+    const char* name;
+    std::string prefix;
+    std::string trickled;
+    Clock::duration cut_off_after;
+  };
+  const Case cases[] = {
+      {"slow head", "", head + body, limits.head},
+      {"slow head after its first line", "POST /4syn.php HTTP/1.1\r\n", "Host: x\r\n" + std::string(100, 'x'),
+       limits.head},
+      {"slow body", head, body, limits.request},
+  };
+  for (const Case& c : cases) {
+    const auto open = Trickle(collector.local_endpoint().port(), c.prefix, c.trickled, 100ms);
+    EXPECT_GE(open, c.cut_off_after) << c.name;
+    EXPECT_LT(open, c.cut_off_after + 1500ms) << c.name;
+  }
+  EXPECT_EQ(ReportStore(folder.path() / "reports.sqlite").Count(), 0);
+  collector.Stop();
+  server.join();
+}
+
+// Five addresses hold every connection with heads that come a byte at a
+// time; a client from a sixth still gets its report stored at once, in
+// place of the slowest of them.
+TEST(CollectorSlowClientTest, TricklingClientsDoNotLockOthersOut) {
+  TempFolder folder;
+  ReportStore store(folder.path() / "reports.sqlite");
+  const CollectorLimits limits;
+  Collector collector(store, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), limits);
+  std::thread server([&] { collector.Run(); });
+  const std::uint16_t port = collector.local_endpoint().port();
+
+  asio::io_context io;
+  std::vector<tcp::socket> slow;
+  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"}) {
+    for (std::size_t i = 0; i < limits.max_per_address; ++i) slow.push_back(IdleConnection(io, from, port));
+  }
+  ASSERT_GT(slow.size(), limits.max_connections);
+  const std::string head = "POST /4syn.php HTTP/1.1\r\nX-Slow: ";
+  std::size_t sent = 0;
+  const auto trickle = [&] {
+    const char byte = sent < head.size() ? head[sent] : 'x';
+    ++sent;
+    for (tcp::socket& socket : slow) {
+      beast::error_code ignored;
+      socket.non_blocking(true);
+      socket.write_some(asio::buffer(&byte, 1), ignored);
+    }
+  };
+  trickle();
+  std::this_thread::sleep_for(300ms);
+  trickle();
+
+  auto outcome = std::async(std::launch::async, [port] {
+    ReportClient client(ReportLimits{2s, 2s});
+    return client.Send(Endpoint{"127.0.0.1", port, "/4syn.php"}, ReportFormBody("a b"));
+  });
+  while (outcome.wait_for(200ms) != std::future_status::ready) trickle();
+  const ReportOutcome delivered = outcome.get();
+  EXPECT_TRUE(delivered.Delivered()) << delivered.failure;
+  EXPECT_EQ(ReportStore(folder.path() / "reports.sqlite").Count(), 1);
+  collector.Stop();
+  server.join();
 }
 
 // The collector as its own process, so that it can be killed.

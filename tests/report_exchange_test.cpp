@@ -109,6 +109,21 @@ TEST(ReportExchangeTest, FailedAnswersAreFailures) {
   }
 }
 
+TEST(ReportExchangeTest, InterimAnswersAreSkipped) {
+  const char* const interim_answers[] = {
+      "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n",
+      "HTTP/1.1 102 Processing\r\n\r\n",
+      "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\n\r\nHTTP/1.1 103 Early Hints\r\n\r\n",
+  };
+  for (const char* interim : interim_answers) {
+    LoopbackServer server({{interim + kOk}});
+    ReportClient client;
+    const ReportOutcome outcome = client.Send(EndpointOf(server), "badwords=a+b");
+    EXPECT_TRUE(outcome.Delivered()) << interim << outcome.failure;
+    EXPECT_EQ(outcome.status, 200) << interim;
+  }
+}
+
 TEST(ReportExchangeTest, RefusedPortFails) {
   std::uint16_t closed_port;
   {

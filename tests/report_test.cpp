@@ -3,6 +3,8 @@
 // reading of answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cookie_jar.h"
 #include "cp1251_codec.h"
 #include "endpoint.h"
@@ -224,6 +226,23 @@ TEST(AnswerReaderTest, ReadsAnswersWhole) {
       {"100 skipped", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", false,
        AnswerReader::State::kDone, 404, true},
       {"only 100", "HTTP/1.1 100 Continue\r\n\r\n", true, AnswerReader::State::kFailed, 0, false},
+      {"103 skipped",
+       "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+       false, AnswerReader::State::kDone, 200, true},
+      {"102 and 199 skipped",
+       "HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 199 Misc\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 0\r\n\r\n",
+       false, AnswerReader::State::kDone, 201, true},
+      {"only 103", "HTTP/1.1 103 Early Hints\r\n\r\n", true, AnswerReader::State::kFailed, 0, false},
+      {"101 ends the answer",
+       "HTTP/1.1 101 Switching Protocols\r\nConnection: close\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+       false, AnswerReader::State::kDone, 101, false},
+      {"chunk extensions and a trailer",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;a=1;b=\"x y\"\r\nabc\r\n0;end\r\nX-Sum: 1\r\n\r\n", false,
+       AnswerReader::State::kDone, 200, true},
+      {"zero-padded chunk sizes",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(1000, '0') + "3\r\nabc\r\n" +
+           std::string(1000, '0') + "\r\n\r\n",
+       false, AnswerReader::State::kDone, 200, true},
       {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://elsewhere/\r\nContent-Length: 0\r\n\r\n", false,
        AnswerReader::State::kDone, 302, true},
       {"closed at once", "", true, AnswerReader::State::kFailed, 0, false},
@@ -287,6 +306,43 @@ TEST(AnswerReaderTest, BoundsTheHeadsOfOneAnswer) {
   while (endless.Feed(interim) == AnswerReader::State::kNeedMore && fed < 1024 * 1024) fed += interim.size();
   EXPECT_EQ(endless.state(), AnswerReader::State::kFailed);
   EXPECT_LE(fed, std::size_t{AnswerReader::kHeadLimit});
+}
+
+// A chunked body that never ends its chunk line or its trailer, or frames
+// its data in endless chunk lines, ends as failed with little kept unread.
+TEST(AnswerReaderTest, BoundsChunkLinesAndTrailers) {
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string start;
+    std::string repeated;  // sent on and on after the start
+    std::uint64_t fails_within;
+  };
+  const std::uint64_t line_limit = AnswerReader::kChunkLineLimit;
+  const Case cases[] = {
+      {"endless chunk extension", chunked + "1;ext=", std::string(4096, 'x'), line_limit},
+      {"endless extension of the last chunk", chunked + "0;ext=", std::string(4096, 'x'), line_limit},
+      {"endlessly zero-padded chunk size", chunked, std::string(4096, '0'), line_limit},
+      {"zero-padded size after a chunk", chunked + "1\r\na\r\n", std::string(4096, '0'), line_limit},
+      {"endless trailer", chunked + "0\r\n", "X-Trailer: " + std::string(4000, 'z') + "\r\n", line_limit},
+      {"endless trailer line", chunked + "0\r\nX-Trailer: ", std::string(4096, 'z'), line_limit},
+      {"endless chunks with long extensions", chunked, "1;ext=" + std::string(4000, 'x') + "\r\na\r\n",
+       AnswerReader::kAnswerLimit},
+  };
+  for (const Case& c : cases) {
+    AnswerReader reader;
+    std::uint64_t fed = c.start.size();
+    std::size_t most_buffered = 0;
+    reader.Feed(c.start);
+    while (reader.state() == AnswerReader::State::kNeedMore && fed < 2 * AnswerReader::kAnswerLimit) {
+      reader.Feed(c.repeated);
+      fed += c.repeated.size();
+      most_buffered = std::max(most_buffered, reader.buffered());
+    }
+    EXPECT_EQ(reader.state(), AnswerReader::State::kFailed) << c.name;
+    EXPECT_LE(fed, c.start.size() + c.fails_within + c.repeated.size()) << c.name;
+    EXPECT_LE(most_buffered, line_limit + c.repeated.size()) << c.name;
+  }
 }
 
 TEST(AnswerReaderTest, KeepsCookiesOfCompleteHeadsOnly) {

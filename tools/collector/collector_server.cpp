@@ -30,7 +30,7 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 // How long a refused client has to read its 503 before the socket closes.
 constexpr auto kRefusalLinger = std::chrono::seconds(1);
 // The Retry-After of a 503: about when a silent connection is cut off.
-constexpr const char* kRetryAfterSeconds = "10";
+constexpr const char* kRetryAfterSeconds = "5";
 
 // An error of the HTTP parser about what the client sent, as against a
 // connection that closed, broke or timed out.
@@ -88,16 +88,16 @@ class Session : public std::enable_shared_from_this<Session> {
   Session(tcp::socket socket, const asio::ip::address& sender, ReportStore& store, const CollectorLimits& limits,
           ConnectionTable& table)
       : stream_(std::move(socket)), sender_(sender), store_(store), limits_(limits), table_(table) {}
-  ~Session() { table_.Release(sender_); }
+  ~Session() { LeaveTable(); }
 
   void Read() {
     parser_.emplace();
     parser_->header_limit(kHeadLimit);
     parser_->body_limit(kBodyLimit);
-    stream_.expires_after(limits_.request);
     waiting_since_ = Clock::now();
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+    stream_.expires_at(*waiting_since_ + std::min(limits_.head, limits_.request));
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
   }
 
   // Closes the connection if nothing of its next request has come for `idle`.
@@ -107,14 +107,47 @@ class Session : public std::enable_shared_from_this<Session> {
     }
   }
 
+  // Since when the request under way has been awaited; none while answering.
+  const std::optional<Clock::time_point>& waiting_since() const { return waiting_since_; }
+
+  // Closes the connection to make room for another, which may take its
+  // place in the table at once.
+  void Evict() {
+    LeaveTable();
+    waiting_since_.reset();
+    CloseStream(stream_);
+  }
+
  private:
+  void LeaveTable() {
+    if (in_table_) table_.Release(sender_);
+    in_table_ = false;
+  }
+
+  void OnHead(error_code error) {
+    if (error || !in_table_) return OnRead(error);
+    // A body framed by a coding the collector does not read, or by more
+    // than `chunked`, is refused: a proxy in front may frame it otherwise,
+    // and a request could hide in another's body.
+    if (!HasOnlyChunkedCoding(parser_->get())) {
+      return OnRead(http::error::bad_transfer_encoding);
+    }
+    if (parser_->is_done()) return OnRead({});
+    stream_.expires_at(*waiting_since_ + limits_.request);
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+  }
+
   void OnRead(error_code error) {
     waiting_since_.reset();
+    // Evicted while what it read was on its way: not to be answered.
+    if (!in_table_) return CloseStream(stream_);
     if (error == http::error::body_limit) return Answer(AnswerWith(http::status::payload_too_large, 11, false));
     if (IsMalformed(error)) {
       return Answer(AnswerWith(http::status::bad_request, 11, false, "malformed request"));
     }
-    // The client closed, broke off, was too slow, or was idle while the collector was busy.
+    // The client closed, broke off, was too slow, was idle while the
+    // collector was busy, or made room for another.
     if (error) return CloseStream(stream_);
     const http::request<http::string_body>& request = parser_->get();
     Verdict verdict = JudgeRequest(request);
@@ -150,6 +183,7 @@ class Session : public std::enable_shared_from_this<Session> {
   const CollectorLimits& limits_;
   ConnectionTable& table_;
   std::optional<Clock::time_point> waiting_since_;  // set while a request is awaited
+  bool in_table_ = true;
 };
 
 Collector::Collector(ReportStore& store, const tcp::endpoint& listen, CollectorLimits limits)
@@ -180,6 +214,7 @@ void Collector::OnAccepted(tcp::socket socket) {
   error_code error;
   const asio::ip::address sender = socket.remote_endpoint(error).address();
   if (error) return;
+  if (table_.Full() && !table_.FullFor(sender)) CloseSlowest();
   if (!table_.Admit(sender)) {
     // Past this many refusals under way, a connection is closed unanswered:
     // each holds a file descriptor for a moment.
@@ -191,6 +226,18 @@ void Collector::OnAccepted(tcp::socket socket) {
   std::erase_if(sessions_, [](const std::weak_ptr<Session>& kept) { return kept.expired(); });
   sessions_.push_back(session);
   if (table_.size() >= limits_.busy_connections && !sweeping_) CloseIdleWhileBusy();
+}
+
+// The slowest is the connection whose request has been under way, or
+// awaited, longest; one that is being answered is left alone.
+void Collector::CloseSlowest() {
+  std::shared_ptr<Session> slowest;
+  for (const std::weak_ptr<Session>& kept : sessions_) {
+    const auto session = kept.lock();
+    if (!session || !session->waiting_since()) continue;
+    if (!slowest || *session->waiting_since() < *slowest->waiting_since()) slowest = session;
+  }
+  if (slowest) slowest->Evict();
 }
 
 // Runs a few times per idle span while the collector is busy.

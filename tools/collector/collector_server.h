@@ -22,14 +22,20 @@ struct CollectorLimits {
   // A request must arrive whole within this time, counted from the end of the
   // last answer or the connection; a slow or silent client is cut off then.
   std::chrono::milliseconds request{std::chrono::seconds(10)};
-  // More connections, or more from one client address, are answered 503
-  // and closed, so that one client can't lock the others out.
+  // More connections from one client address are answered 503 and closed,
+  // so that one client can't lock the others out. When all connections are
+  // taken, a new one from another address takes the place of the one whose
+  // request has been under way (or awaited) longest; with none such, it is
+  // answered 503.
   std::size_t max_connections = 256;
   std::size_t max_per_address = 64;
   // From this many connections on, one that has sent nothing of its next
   // request for `busy_idle` is closed, to make room sooner.
   std::size_t busy_connections = 128;
   std::chrono::milliseconds busy_idle{std::chrono::seconds(1)};
+  // The head of a request must arrive whole within this time, counted as
+  // `request` is; the body has the rest of `request`.
+  std::chrono::milliseconds head{std::chrono::seconds(5)};
 };
 
 class Session;
@@ -48,6 +54,7 @@ class Collector {
  private:
   void Accept();
   void OnAccepted(boost::asio::ip::tcp::socket socket);
+  void CloseSlowest();
   void CloseIdleWhileBusy();
 
   // Sessions refer to these; they end with io_, so io_ is declared after them.

@@ -11,6 +11,11 @@ bool ConnectionTable::Admit(const boost::asio::ip::address& from) {
   return true;
 }
 
+bool ConnectionTable::FullFor(const boost::asio::ip::address& from) const {
+  const auto found = per_address_.find(from);
+  return found != per_address_.end() && found->second >= max_per_address_;
+}
+
 void ConnectionTable::Release(const boost::asio::ip::address& from) {
   const auto found = per_address_.find(from);
   if (found == per_address_.end()) return;

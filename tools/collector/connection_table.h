@@ -20,6 +20,10 @@ class ConnectionTable {
   // Forgets a connection that Admit counted.
   void Release(const boost::asio::ip::address& from);
 
+  bool Full() const { return size_ >= max_connections_; }
+  // Whether `from` holds its whole share of the connections.
+  bool FullFor(const boost::asio::ip::address& from) const;
+
   std::size_t size() const { return size_; }
 
  private:

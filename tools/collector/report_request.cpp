@@ -1,5 +1,8 @@
 #include "report_request.h"
 
+#include <algorithm>
+#include <boost/beast/core/string.hpp>
+
 #include "cp1251.h"
 #include "cp1251_codec.h"
 #include "toolfunc.h"
@@ -15,6 +18,30 @@ Verdict Refused(http::status status, std::string reason = {}) {
 }
 
 }  // namespace
+
+bool HasOnlyChunkedCoding(const http::request_header<>& head) {
+  using boost::beast::string_view;
+  bool named = false;
+  int codings = 0;
+  bool only_chunked = true;
+  for (const auto& field : head) {
+    if (field.name() != http::field::transfer_encoding) continue;
+    named = true;
+    const string_view value = field.value();
+    for (std::size_t start = 0; start <= value.size();) {
+      const std::size_t comma = std::min(value.find(',', start), value.size());
+      string_view coding = value.substr(start, comma - start);
+      while (!coding.empty() && (coding.front() == ' ' || coding.front() == '\t')) coding.remove_prefix(1);
+      while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t')) coding.remove_suffix(1);
+      start = comma + 1;
+      // A list may hold empty elements; they name no coding.
+      if (coding.empty()) continue;
+      ++codings;
+      only_chunked = only_chunked && boost::beast::iequals(coding, "chunked");
+    }
+  }
+  return !named || (codings == 1 && only_chunked);
+}
 
 std::optional<std::string> DecodeFormValue(std::string_view encoded) {
   std::string value;

@@ -30,6 +30,11 @@ struct Verdict {
 // to send (blank, or one word), else 200 with the phrase.
 Verdict JudgeRequest(const http::request<http::string_body>& request);
 
+// Whether the request's body is framed as the collector reads it: by its
+// length, or by the one transfer coding `chunked`. Any other coding, or
+// another beside it, or a Transfer-Encoding naming none, is refused.
+bool HasOnlyChunkedCoding(const http::request_header<>& head);
+
 // The value of a form field: "+" is a space, "%" and two hexadecimal digits
 // a byte; nothing when a "%" is not followed by two hexadecimal digits.
 std::optional<std::string> DecodeFormValue(std::string_view encoded);
