@@ -352,27 +352,29 @@ TEST(CollectorLimitsTest, EachConnectionEndsAsTheLimitsSay) {
     return "POST /4syn.php HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   };
   const Case cases[] = {
+      // A newcomer from another address takes the place of the connection
+      // whose request has been awaited longest.
       {"in all",
-       {.max_connections = 3},
-       {{"127.0.0.2", "", "open"},
-        {"127.0.0.3", "", "open"},
+       {.max_connections = 3, .head = 30s},
+       {{"127.0.0.2", "", "closed"},
+        {"127.0.0.3", "", "closed"},
         {"127.0.0.4", "", "open"},
-        {"127.0.0.5", "", "503 closed"},
-        {"127.0.0.6", "", "503 closed"}}},
+        {"127.0.0.5", "", "open"},
+        {"127.0.0.6", "", "open"}}},
       {"per address",
-       {.max_per_address = 2},
+       {.max_per_address = 2, .head = 30s},
        {{"127.0.0.2", "", "open"},
         {"127.0.0.2", "", "open"},
         {"127.0.0.2", "", "503 closed"},
         {"127.0.0.3", "", "open"}}},
       {"busy",
-       {.busy_connections = 4, .busy_idle = 200ms},
+       {.busy_connections = 4, .busy_idle = 200ms, .head = 30s},
        {{"127.0.0.2", "POST /4syn.php HTTP/1.1\r\nHo", "open"},  // part of the head
         {"127.0.0.2", post("badwords=a+b").substr(0, 60), "open"},  // the head and part of the body
         {"127.0.0.2", "", "closed"},
         {"127.0.0.2", "", "closed"}}},
       {"refused request",
-       {},
+       {.head = 30s},
        {{"127.0.0.2", "GET /4syn.php HTTP/1.1\r\nHost: x\r\n\r\n", "405 closed"},
         {"127.0.0.2", post("badwords=a"), "422 closed"},
         {"127.0.0.2", post("badwords=a+b"), "200 open"}}},
@@ -399,7 +401,7 @@ TEST(CollectorLimitsTest, EachConnectionEndsAsTheLimitsSay) {
       }
       return now;
     };
-    // The request limit of 10 s is far beyond the deadline, so "open" stays open.
+    // The request limit of 10 s (and the head limit) is far beyond the deadline, so "open" stays open.
     for (const auto give_up = Clock::now() + 5s; outcomes() != expected && Clock::now() < give_up;) {
       std::this_thread::sleep_for(20ms);
     }
