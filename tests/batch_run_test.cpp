@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "batch_run.h"
+#include "cp1251_codec.h"
 #include "errors.h"
 #include "faulty_file_env.h"
 #include "rewriter_fixture.h"
@@ -44,7 +45,7 @@ class ScriptedHost : public BatchHost {
   int stop_after = -1;
   std::vector<int> progress;
 
-  std::string SourceText() override { return test::W(source); }
+  MarkedText SourceText() override { return Utf8ToMarked(source); }
   bool XmlOutput() override { return xml(static_cast<int>(progress.size())); }
   std::filesystem::path BaseName() override { return progress.size() >= 2 && !base_later.empty() ? base_later : base; }
   void VariantDone(int done, int total) override { progress.push_back(done * 1000 + total); }
