@@ -108,6 +108,22 @@ TEST_F(BatchRunTest, XmlModeWritesOneDocumentAndReplacesAnOlderOne) {
   EXPECT_EQ(Files(), std::vector<std::string>{"out.titlesxml"});
 }
 
+// A text file can't hold in Windows-1251 what it lacks: such a variant is
+// written in UTF-8 after its mark instead; the XML file holds it as it is.
+TEST_F(BatchRunTest, CharactersThatWindows1251LacksAreKept) {
+  host.source = "Müller ½ ≈ 😀 Бо\u0301льшие";
+  host.base = folder.Path() / "out";
+  host.xml = [](int made) { return made >= 1; };
+  Run(2);
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "out_1.txt"), "\xEF\xBB\xBF" + host.source);
+  const std::string listing = U16("<listing><title>M") + std::string("\xFC\x00", 2) + U16("ller ") +
+                              std::string("\xBD\x00", 2) + U16(" ") + std::string("\x48\x22", 2) + U16(" ") +
+                              std::string("\x3D\xD8\x00\xDE", 4) + U16(" ") +
+                              std::string("\x11\x04\x3E\x04\x01\x03\x3B\x04\x4C\x04\x48\x04\x38\x04\x35\x04", 16) +
+                              U16("</title></listing>");
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "out.titlesxml"), kHeader + listing + U16("</results>\r\n"));
+}
+
 TEST_F(BatchRunTest, SwitchingOutputMidRunSendsLaterVariantsElsewhere) {
   host.base = folder.Path() / "mix";
   host.xml = [](int made) { return made >= 1; };
