@@ -30,8 +30,8 @@ std::string Utf8ToCp1251(std::string_view text);
 
 // True for the combining grave and acute accents (U+0300, U+0301) that
 // dictionaries and textbooks put over a stressed vowel: they have no
-// Windows-1251 form and are dropped where text enters, so that the word keeps
-// its letters ("Бо́льшие" reads "Большие", not "Бо?льшие").
+// Windows-1251 form and are dropped from the program's own texts, so that a
+// word keeps its letters ("Бо́льшие" reads "Большие", not "Бо?льшие").
 bool IsStressMark(char32_t code_point);
 
 // True for valid UTF-8 that holds at least one character beyond ASCII.
