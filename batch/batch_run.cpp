@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -117,7 +118,9 @@ std::filesystem::path XmlFilePath(const std::filesystem::path& base_name) {
 }
 
 std::string TextFileBytes(std::string_view variant, std::u32string_view foreign) {
-  if (foreign.empty()) return std::string(variant);
+  // U+0098 came from Windows-1251's own unassigned byte, which is the mark.
+  const auto own_byte = [](char32_t c) { return c == kUnassignedCp1251CodePoint; };
+  if (std::all_of(foreign.begin(), foreign.end(), own_byte)) return std::string(variant);
   ForeignReader reader(foreign);
   return "\xEF\xBB\xBF" + MarkedToUtf8(variant, reader);
 }

@@ -47,7 +47,8 @@ struct BatchOutcome {
 std::filesystem::path TextFilePath(const std::filesystem::path& base_name, int variant);
 std::filesystem::path XmlFilePath(const std::filesystem::path& base_name);
 
-// The bytes of a variant's text file.
+// The bytes of a variant's text file: Windows-1251 when it holds every
+// character, else UTF-8 after its byte-order mark.
 std::string TextFileBytes(std::string_view variant, std::u32string_view foreign);
 
 // The folder part of the base name with its closing separator, or empty.

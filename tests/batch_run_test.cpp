@@ -122,6 +122,10 @@ TEST_F(BatchRunTest, CharactersThatWindows1251LacksAreKept) {
                               std::string("\x11\x04\x3E\x04\x01\x03\x3B\x04\x4C\x04\x48\x04\x38\x04\x35\x04", 16) +
                               U16("</title></listing>");
   EXPECT_EQ(ReadFileBytes(folder.Path() / "out.titlesxml"), kHeader + listing + U16("</results>\r\n"));
+  // Windows-1251 text, its own unassigned byte included, stays as it is.
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U""), "\xE4\x98");
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U"\u0098"), "\xE4\x98");
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U"\u00FC"), "\xEF\xBB\xBF\xD0\xB4\xC3\xBC");
 }
 
 TEST_F(BatchRunTest, SwitchingOutputMidRunSendsLaterVariantsElsewhere) {

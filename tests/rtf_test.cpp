@@ -38,6 +38,14 @@ std::string Utf8Of(const StyledText& runs) {
   return text;
 }
 
+std::string BoldOf(const StyledText& runs) {
+  std::string text;
+  for (const StyledRun& run : runs) {
+    if (run.style.bold) text += MarkedToUtf8(MarkedText{run.text, run.foreign});
+  }
+  return text;
+}
+
 // A byte as RTF escapes it: "\\'" and two lower-case hex digits.
 std::string HexEscape(int byte) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -61,6 +69,19 @@ TEST(Rtf, WrittenTextReadsBackWithItsStyles) {
   }
   EXPECT_EQ(Read(rtf), in_written_font);
   EXPECT_EQ(Read(WriteRtf({})), StyledText{});
+}
+
+// What Windows-1251 lacks goes out as "\\uN", beyond the Basic Multilingual
+// Plane as two surrogates, and reads back as it was.
+TEST(Rtf, CharactersThatWindows1251LacksReadBackAsTheyWere) {
+  const StyledText runs = {
+      {"M\x98ller \x98 " + W("Бо") + "\x98" + W("льшие "), kPlain, U"\u00FC\u00BD\u0301"},
+      {"\x98\x98", kBold, U"\U0001F600\u2248"},
+  };
+  const std::string rtf = WriteRtf(runs);
+  EXPECT_NE(rtf.find("\\u-10179?\\u-8704?\\u8776?"), std::string::npos) << rtf;
+  EXPECT_EQ(Utf8Of(Read(rtf)), "Müller ½ Бо\u0301льшие 😀≈");
+  EXPECT_EQ(BoldOf(Read(rtf)), "😀≈");
 }
 
 TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
