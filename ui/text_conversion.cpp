@@ -36,6 +36,7 @@ void AppendMarked(MarkedText& out, QStringView text) {
 }
 
 QString FromMarkedCp1251(std::string_view text, ForeignReader& foreign) {
+  if (!HoldsForeignMark(text)) return FromCp1251(text);
   QString out;
   out.reserve(static_cast<qsizetype>(text.size()));
   for (const char c : text) {
