@@ -1,11 +1,13 @@
 #include "batch_run.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "atomic_file.h"
+#include "cp1251_codec.h"
 #include "result_assembly.h"
 #include "working_dictionary.h"
 #include "xml_results.h"
@@ -79,7 +81,9 @@ class XmlOutputFile {
  public:
   explicit XmlOutputFile(FileEnv& env) : env_(env) {}
 
-  void Add(BatchHost& host, std::string_view variant) { Writer(host).AddListing(variant); }
+  void Add(BatchHost& host, std::string_view variant, std::u32string_view foreign) {
+    Writer(host).AddListing(variant, foreign);
+  }
 
   void Commit(BatchHost& host, RunOutputs& outputs) {
     Writer(host).Finish();
@@ -113,6 +117,14 @@ std::filesystem::path XmlFilePath(const std::filesystem::path& base_name) {
   return std::filesystem::path(base_name.native() + ".titlesxml");
 }
 
+std::string TextFileBytes(std::string_view variant, std::u32string_view foreign) {
+  // U+0098 came from Windows-1251's own unassigned byte, which is the mark.
+  const auto own_byte = [](char32_t c) { return c == kUnassignedCp1251CodePoint; };
+  if (std::all_of(foreign.begin(), foreign.end(), own_byte)) return std::string(variant);
+  ForeignReader reader(foreign);
+  return "\xEF\xBB\xBF" + MarkedToUtf8(variant, reader);
+}
+
 std::string FolderOf(const std::filesystem::path& base_name) {
   const std::string name = base_name.string() + ".txt";
   const std::size_t last = name.find_last_of(kFolderSeparators);
@@ -135,12 +147,14 @@ BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& e
       outputs.MakeDurable();
       return outcome;
     }
-    const std::string text = JoinUnmarkedItems(SynonymizeText(host.SourceText(), kDelimiters, rewriter));
+    const MarkedText source = host.SourceText();
+    const std::string text = JoinUnmarkedItems(SynonymizeText(source.text, kDelimiters, rewriter));
     if (host.XmlOutput()) {
-      xml.Add(host, text);
+      xml.Add(host, text, source.foreign);
     } else {
       const std::filesystem::path base_name = host.BaseName();
-      WriteFileAtomically(TextFilePath(base_name, variant), text, TemporariesOf(base_name, false), env);
+      WriteFileAtomically(TextFilePath(base_name, variant), TextFileBytes(text, source.foreign),
+                          TemporariesOf(base_name, false), env);
       outputs.AddTextFile(base_name, variant);
     }
     outcome.made = variant;

@@ -1,5 +1,7 @@
 // A batch run: N rewrites of one source text, written as numbered text files
-// (base name + "_" + i + ".txt", Windows-1251, nothing added) or as one XML
+// (base name + "_" + i + ".txt", Windows-1251, nothing added; UTF-8 after its
+// byte-order mark when the text holds characters that Windows-1251 lacks,
+// which it could not keep) or as one XML
 // file (base name + ".titlesxml") that is streamed to a temporary file beside
 // it and renamed over it when the run ends, so memory does not grow with N
 // and a failed or stopped run leaves any older XML file as it was.
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "file_env.h"
+#include "foreign_characters.h"
 #include "rewriter.h"
 #include "string_list.h"
 
@@ -23,7 +26,7 @@ class BatchHost {
  public:
   virtual ~BatchHost() = default;
   // The source text, read again for every variant.
-  virtual std::string SourceText() = 0;
+  virtual MarkedText SourceText() = 0;
   // Whether the output is XML: asked for every variant and once at the end.
   virtual bool XmlOutput() = 0;
   // Folder and file name without extension: asked at the start (to remove
@@ -43,6 +46,10 @@ struct BatchOutcome {
 
 std::filesystem::path TextFilePath(const std::filesystem::path& base_name, int variant);
 std::filesystem::path XmlFilePath(const std::filesystem::path& base_name);
+
+// The bytes of a variant's text file: Windows-1251 when it holds every
+// character, else UTF-8 after its byte-order mark.
+std::string TextFileBytes(std::string_view variant, std::u32string_view foreign);
 
 // The folder part of the base name with its closing separator, or empty.
 std::string FolderOf(const std::filesystem::path& base_name);

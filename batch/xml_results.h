@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "byte_sink.h"
+#include "foreign_characters.h"
 
 namespace slovomol {
 
@@ -18,8 +19,9 @@ class XmlResultsWriter {
   // Writes the byte-order mark and the header. The sink must outlive the writer.
   explicit XmlResultsWriter(ByteSink& sink);
 
-  // Appends one listing with a variant text in Windows-1251.
-  void AddListing(std::string_view variant);
+  // Appends one listing with a variant text in Windows-1251, each mark
+  // standing for the next of `foreign` (foreign_characters.h).
+  void AddListing(std::string_view variant, std::u32string_view foreign = {});
   // Appends the end of the document and hands every byte to the sink.
   void Finish();
 
@@ -31,7 +33,9 @@ class XmlResultsWriter {
   std::string pending_;  // UTF-16 bytes not yet handed to the sink
 };
 
-// The title text of a variant as UTF-16LE bytes: escaped, forbidden controls dropped.
-std::string XmlTitleUtf16(std::string_view variant);
+// The title text of a variant as UTF-16LE bytes: escaped, forbidden controls
+// dropped; a character that XML cannot hold at all (a broken surrogate,
+// U+FFFE, U+FFFF) becomes U+FFFD.
+std::string XmlTitleUtf16(std::string_view variant, std::u32string_view foreign = {});
 
 }  // namespace slovomol

@@ -65,7 +65,7 @@ class BenchHost : public BatchHost {
  public:
   BenchHost(std::string source, bool xml, std::filesystem::path base)
       : source_(std::move(source)), xml_(xml), base_(std::move(base)) {}
-  std::string SourceText() override { return source_; }
+  MarkedText SourceText() override { return {source_}; }
   bool XmlOutput() override { return xml_; }
   std::filesystem::path BaseName() override { return base_; }
   void VariantDone(int, int) override {}

@@ -1,5 +1,7 @@
 #include "user_dictionary.h"
 
+#include <algorithm>
+
 #include "string_list.h"
 
 namespace slovomol {
@@ -37,6 +39,25 @@ std::vector<std::string> AddUserGroup(const std::filesystem::path& path, const s
   list.Add(GroupLine(words));
   list.SaveToFile(path);
   return list.Lines();
+}
+
+std::optional<std::vector<std::string>> RemoveUserGroup(const std::filesystem::path& path,
+                                                       const std::vector<std::string>& shown, std::size_t index) {
+  const std::string& line = shown.at(index);
+  const auto equal_above = std::count(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(index), line);
+  auto lines = ReadUserDictionary(path);
+  if (!lines) return std::nullopt;
+  auto chosen = lines->end();
+  std::ptrdiff_t seen = 0;
+  for (auto it = lines->begin(); it != lines->end(); ++it) {
+    if (*it != line) continue;
+    chosen = it;
+    if (seen++ == equal_above) break;
+  }
+  if (chosen == lines->end()) return std::nullopt;
+  lines->erase(chosen);
+  WriteUserDictionary(path, *lines);
+  return lines;
 }
 
 std::optional<std::vector<std::string>> SortUserDictionary(const std::filesystem::path& path) {

@@ -33,6 +33,14 @@ void WriteUserDictionary(const std::filesystem::path& path, const std::vector<st
 // and returns all its lines afterwards.
 std::vector<std::string> AddUserGroup(const std::filesystem::path& path, const std::vector<std::string>& words);
 
+// Removes from the file as it is on disk the line that the editor showed at
+// `index` of `shown`: of the lines equal to it, the one counted as many
+// equal lines from the top, or the last when the file holds fewer. Returns
+// the file's lines afterwards; nothing, with the file left as it was, when
+// it no longer holds that line (another program changed it meanwhile).
+std::optional<std::vector<std::string>> RemoveUserGroup(const std::filesystem::path& path,
+                                                       const std::vector<std::string>& shown, std::size_t index);
+
 // Sorts the file's lines alphabetically with case ignored and returns them;
 // nothing, and no file created, when it does not exist.
 std::optional<std::vector<std::string>> SortUserDictionary(const std::filesystem::path& path);

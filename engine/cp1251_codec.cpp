@@ -30,13 +30,19 @@ const std::array<char, 0x10000>& ReverseTable() {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
+  if ((cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) cp = 0xFFFD;  // a broken surrogate has no UTF-8 form
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -86,10 +92,30 @@ char CodePointToCp1251(char32_t code_point) {
   return code_point < 0x10000 ? ReverseTable()[code_point] : '?';
 }
 
+bool HasCp1251Form(char32_t code_point) {
+  return code_point == '?' || (code_point != kUnassignedCp1251CodePoint && CodePointToCp1251(code_point) != '?');
+}
+
+void AppendMarked(MarkedText& text, char32_t code_point) {
+  if (HasCp1251Form(code_point)) {
+    text.text += CodePointToCp1251(code_point);
+  } else {
+    text.text += kForeignMark;
+    text.foreign += code_point;
+  }
+}
+
 std::string Cp1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (char c : text) AppendUtf8(out, Cp1251ToCodePoint(c));
+  return out;
+}
+
+std::string MarkedToUtf8(std::string_view text, ForeignReader& foreign) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) AppendUtf8(out, c == kForeignMark ? foreign.Next() : Cp1251ToCodePoint(c));
   return out;
 }
 
@@ -117,7 +143,7 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
   return std::nullopt;
 }
 
-std::string Utf16ToCp1251(std::string_view bytes, bool little_endian) {
+MarkedText Utf16ToMarked(std::string_view bytes, bool little_endian) {
   const auto unit = [&](std::size_t i) -> char32_t {
     const auto first = static_cast<std::uint8_t>(bytes[i]);
     const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
@@ -125,21 +151,38 @@ std::string Utf16ToCp1251(std::string_view bytes, bool little_endian) {
   };
   const auto is_high = [](char32_t u) { return u >= 0xD800 && u < 0xDC00; };
   const auto is_low = [](char32_t u) { return u >= 0xDC00 && u < 0xE000; };
-  std::string out;
-  out.reserve(bytes.size() / 2 + 1);
+  MarkedText out;
+  out.text.reserve(bytes.size() / 2 + 1);
   std::size_t i = 0;
   for (; i + 1 < bytes.size(); i += 2) {
     const char32_t u = unit(i);
     if (is_high(u) && i + 3 < bytes.size() && is_low(unit(i + 2))) {
-      out += '?';  // beyond the Basic Multilingual Plane: no Windows-1251 form
+      AppendMarked(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
       i += 2;
     } else if (is_high(u) || is_low(u)) {
-      out += '?';
-    } else if (!IsStressMark(u)) {
-      out += CodePointToCp1251(u);
+      out.text += '?';
+    } else {
+      AppendMarked(out, u);
     }
   }
-  if (i < bytes.size()) out += '?';
+  if (i < bytes.size()) out.text += '?';
+  return out;
+}
+
+MarkedText Utf8ToMarked(std::string_view text) {
+  MarkedText out;
+  out.text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) {
+      out.text += '?';
+      ++i;
+    } else {
+      AppendMarked(out, cp);
+      i += length;
+    }
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "foreign_characters.h"
 #include "intensifier_fit.h"
 #include "token_stream.h"
 
@@ -13,13 +14,15 @@ namespace {
 constexpr std::size_t kItemsPerPump = 50;
 
 // Calls visit for every candidate of a line: the pieces between "|" that are
-// not empty, the text before the first "|" included, the text after the last not.
+// not empty, the text before the first "|" included, the text after the last
+// not. A piece holding a foreign mark stands for no character of the text.
 template <typename Visit>
 void ForEachCandidate(std::string_view line, Visit visit) {
   const char* start = line.data();
   const char* const end = start + line.size();
   while (const auto* pipe = static_cast<const char*>(std::memchr(start, '|', static_cast<std::size_t>(end - start)))) {
-    if (pipe > start) visit(std::string_view(start, static_cast<std::size_t>(pipe - start)));
+    const std::string_view piece(start, static_cast<std::size_t>(pipe - start));
+    if (!piece.empty() && !HoldsForeignMark(piece)) visit(piece);
     start = pipe + 1;
   }
 }
@@ -63,7 +66,9 @@ std::string WordRightBefore(const exparr& items) {
   return LowerCase(space == std::string_view::npos ? text : text.substr(space + 1));
 }
 
-bool IsWordCharacter(char c) { return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9'); }
+bool IsWordCharacter(char c) {
+  return ToLowerChar(c) != ToUpperChar(c) || (c >= '0' && c <= '9') || c == kForeignMark;
+}
 
 // The lower-cased letters and digits that start the word after the token,
 // when only blanks stand between; empty otherwise.

@@ -8,22 +8,21 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
-constexpr char kUndefinedCp1251Byte = '\x98';
 
-std::string StrictUtf8(std::string_view bytes) {
+MarkedText StrictUtf8(std::string_view bytes) {
   const std::size_t offset = bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
   if (const auto bad = FirstInvalidUtf8(bytes.substr(offset))) {
     throw InvalidEncodingError("not valid UTF-8 at byte " + std::to_string(offset + *bad), offset + *bad);
   }
-  return Utf8ToCp1251(bytes.substr(offset));
+  return Utf8ToMarked(bytes.substr(offset));
 }
 
-std::string StrictCp1251(std::string_view bytes) {
-  const std::size_t bad = bytes.find(kUndefinedCp1251Byte);
+MarkedText StrictCp1251(std::string_view bytes) {
+  const std::size_t bad = bytes.find(kForeignMark);
   if (bad != std::string_view::npos) {
     throw InvalidEncodingError("not valid Windows-1251 at byte " + std::to_string(bad), bad);
   }
-  return std::string(bytes);
+  return MarkedText{std::string(bytes)};
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ bool HasUtf16Mark(std::string_view bytes) {
   return bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
 }
 
-std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
+MarkedText DecodeText(std::string_view bytes, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::kUtf8:
       return StrictUtf8(bytes);
@@ -41,9 +40,9 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
     case TextEncoding::kDetect:
       break;
   }
-  if (bytes.starts_with(kUtf8Mark)) return Utf8ToCp1251(bytes.substr(kUtf8Mark.size()));
-  if (HasUtf16Mark(bytes)) return Utf16ToCp1251(bytes.substr(2), bytes.starts_with(kUtf16LeMark));
-  return IsUtf8BeyondAscii(bytes) ? Utf8ToCp1251(bytes) : std::string(bytes);
+  if (bytes.starts_with(kUtf8Mark)) return Utf8ToMarked(bytes.substr(kUtf8Mark.size()));
+  if (HasUtf16Mark(bytes)) return Utf16ToMarked(bytes.substr(2), bytes.starts_with(kUtf16LeMark));
+  return IsUtf8BeyondAscii(bytes) ? Utf8ToMarked(bytes) : MarkedText{std::string(bytes)};
 }
 
 }  // namespace slovomol

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "foreign_characters.h"
 
 namespace slovomol {
 
@@ -30,13 +31,13 @@ class InvalidEncodingError : public SlovomolError {
 // Whether the bytes begin with a UTF-16 byte-order mark, of either order.
 bool HasUtf16Mark(std::string_view bytes);
 
-// The text as Windows-1251; a character with no Windows-1251 form becomes
-// "?". Detected: UTF-8 after its byte-order mark, UTF-16 after its mark (an
+// The text as Windows-1251; a character with no Windows-1251 form becomes a
+// mark and waits beside it (foreign_characters.h). Detected: UTF-8 after its byte-order mark, UTF-16 after its mark (an
 // odd last byte or a broken surrogate becomes "?"), UTF-8 when the bytes are
 // valid UTF-8 with a character beyond ASCII, else Windows-1251; never fails.
 // Given UTF-8 (a mark is dropped) or Windows-1251, raises InvalidEncodingError
 // at the first byte that is not valid in it: a malformed UTF-8 sequence, or
 // 0x98, the one byte that Windows-1251 leaves undefined.
-std::string DecodeText(std::string_view bytes, TextEncoding encoding = TextEncoding::kDetect);
+MarkedText DecodeText(std::string_view bytes, TextEncoding encoding = TextEncoding::kDetect);
 
 }  // namespace slovomol

@@ -1,6 +1,7 @@
 #include "token_stream.h"
 
 #include "cp1251.h"
+#include "foreign_characters.h"
 
 namespace slovomol {
 namespace {
@@ -30,7 +31,7 @@ void TokenStream::Refill() {
     const bool delimited = end < text_.size();
     const std::string_view token = text_.substr(pos_, end - pos_);
     const std::size_t cut = delimited ? token.size() + 1 : token.size();
-    const bool word = !token.empty() && token.find('|') == std::string_view::npos;
+    const bool word = !token.empty() && token.find('|') == std::string_view::npos && !HoldsForeignMark(token);
     batch_.push_back(Token{token, delimited ? text_[end] : '\0', cut, LowerCase(token), word, nullptr});
     pos_ += cut;
     ended = cut == 0;

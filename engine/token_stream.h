@@ -17,7 +17,7 @@ struct Token {
   char terminator;                    // the delimiter, or the end mark at the end of the text
   std::size_t cut;                    // characters taken from the text; 0 only for the last token
   std::string lower;                  // the lower-cased text
-  bool word;                          // not empty and holds no "|": only words are looked up and rewritten
+  bool word;                          // not empty, no "|" nor foreign mark: only words are looked up and rewritten
   const std::string_view* line;       // the first dictionary line holding it, or null
 };
 

@@ -1,8 +1,9 @@
 // The rewriter over a dictionary and a text taken from the input, in every
 // synonym mode: the spans of the shown result never overlap and never leave
 // the text, and every token the rewriter did not change stands as the source
-// has it. The built-in lines pass a context check whose exceptions come from
-// the input too. Input: the option bits in the first byte, the dictionary and
+// has it; a token holding a foreign mark is never changed, and no change
+// brings one in. The built-in lines pass a context check whose exceptions
+// come from the input too. Input: the option bits in the first byte, the dictionary and
 // the context lines (escaped as FuzzedDataProvider reads a string), the text.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 
 #include "fuzz_check.h"
 #include "cp1251.h"
+#include "foreign_characters.h"
 #include "intensifiers.h"
 #include "result_assembly.h"
 #include "rewriter.h"
@@ -69,6 +71,8 @@ void CheckItems(std::string_view text, const TokenItems& items) {
     const char terminator = tokens[n].terminator;
     FUZZ_CHECK(!item.empty() && item.back() == terminator);
     if (items.changed[n]) {
+      // A mark stands for a character the rewriter can't see: never taken away, never brought in.
+      FUZZ_CHECK(!HoldsForeignMark(token) && !HoldsForeignMark(item));
       FUZZ_CHECK(item.size() >= 4 && item.front() == kChangeMark);
       FUZZ_CHECK(token.find(kChangeMark) == std::string::npos);
       const std::string_view body(item.data() + 1, item.size() - 2);

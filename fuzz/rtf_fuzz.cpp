@@ -9,7 +9,8 @@
 
 namespace {
 
-// The same text, bold, italic and underline, however the runs are cut; a
+// The same text, with the same characters that Windows-1251 lacks, bold,
+// italic and underline, however the runs are cut; a
 // lone CR or LF breaks a paragraph as CR LF does, in the editor and in the
 // written RTF. Fonts, sizes and colours left unset are written as the
 // writer's defaults, so they are not compared.
@@ -18,7 +19,7 @@ slovomol::StyledText Normalized(const slovomol::StyledText& runs) {
   for (const slovomol::StyledRun& run : runs) {
     const slovomol::CharacterStyle marks{.bold = run.style.bold, .italic = run.style.italic,
                                          .underline = run.style.underline};
-    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), marks);
+    slovomol::AppendRun(joined, slovomol::WithCrLfLineBreaks(run.text), marks, run.foreign);
   }
   return joined;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "batch_run.h"
+#include "cp1251_codec.h"
 #include "errors.h"
 #include "faulty_file_env.h"
 #include "rewriter_fixture.h"
@@ -44,7 +45,7 @@ class ScriptedHost : public BatchHost {
   int stop_after = -1;
   std::vector<int> progress;
 
-  std::string SourceText() override { return test::W(source); }
+  MarkedText SourceText() override { return Utf8ToMarked(source); }
   bool XmlOutput() override { return xml(static_cast<int>(progress.size())); }
   std::filesystem::path BaseName() override { return progress.size() >= 2 && !base_later.empty() ? base_later : base; }
   void VariantDone(int done, int total) override { progress.push_back(done * 1000 + total); }
@@ -105,6 +106,26 @@ TEST_F(BatchRunTest, XmlModeWritesOneDocumentAndReplacesAnOlderOne) {
   const std::string listing = U16("<listing><title>a&lt;b &amp; c|d\r\nline two</title></listing>");
   EXPECT_EQ(ReadFileBytes(folder.Path() / "out.titlesxml"), kHeader + listing + listing + U16("</results>\r\n"));
   EXPECT_EQ(Files(), std::vector<std::string>{"out.titlesxml"});
+}
+
+// A text file can't hold in Windows-1251 what it lacks: such a variant is
+// written in UTF-8 after its mark instead; the XML file holds it as it is.
+TEST_F(BatchRunTest, CharactersThatWindows1251LacksAreKept) {
+  host.source = "Müller ½ ≈ 😀 Бо\u0301льшие";
+  host.base = folder.Path() / "out";
+  host.xml = [](int made) { return made >= 1; };
+  Run(2);
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "out_1.txt"), "\xEF\xBB\xBF" + host.source);
+  const std::string listing = U16("<listing><title>M") + std::string("\xFC\x00", 2) + U16("ller ") +
+                              std::string("\xBD\x00", 2) + U16(" ") + std::string("\x48\x22", 2) + U16(" ") +
+                              std::string("\x3D\xD8\x00\xDE", 4) + U16(" ") +
+                              std::string("\x11\x04\x3E\x04\x01\x03\x3B\x04\x4C\x04\x48\x04\x38\x04\x35\x04", 16) +
+                              U16("</title></listing>");
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "out.titlesxml"), kHeader + listing + U16("</results>\r\n"));
+  // Windows-1251 text, its own unassigned byte included, stays as it is.
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U""), "\xE4\x98");
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U"\u0098"), "\xE4\x98");
+  EXPECT_EQ(TextFileBytes("\xE4\x98", U"\u00FC"), "\xEF\xBB\xBF\xD0\xB4\xC3\xBC");
 }
 
 TEST_F(BatchRunTest, SwitchingOutputMidRunSendsLaterVariantsElsewhere) {

@@ -42,10 +42,39 @@ TEST_F(CliRewriteTest, ShownTextOrMarkedItems) {
   EXPECT_EQ(Run({"--options", ""}, "дом").out, "Дом");
 }
 
-TEST_F(CliRewriteTest, Cp1251InAndOutAndQuestionMarksForTheRest) {
+TEST_F(CliRewriteTest, Cp1251InAndOut) {
   lists.synadj.Add(W("|дом|здание|"));
   EXPECT_EQ(Run({"--cp1251"}, W("дом")).out, W("Здание"));
-  EXPECT_EQ(Run({}, "дом 漢 ☺").out, "Здание ? ?");
+  std::string every_byte;  // 0x98, which Windows-1251 leaves unassigned, and code 0 aside
+  for (int b = 1; b < 256; ++b) every_byte += b == 0x98 || b == '|' ? ' ' : static_cast<char>(b);
+  EXPECT_EQ(Run({"--cp1251", "--options", ""}, "1" + every_byte + "1").out, "1" + every_byte + "1");
+}
+
+// What Windows-1251 lacks comes back as it was; a word holding it is one
+// word that no look-up matches, so it is never replaced, and the words
+// around it are.
+TEST_F(CliRewriteTest, CharactersWithoutWindows1251FormComeBackAsTheyWere) {
+  lists.synadj.Add(W("|дом|здание|"));
+  lists.synadj.Add(W("|большие|крупные|"));
+  lists.synadj.Add(W("|mller|x|"));
+  struct Case {
+    const char* source;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Müller 5 ½ ≈", "Müller 5 ½ ≈"},
+      {"дом 漢 ☺ дом", "Здание 漢 ☺ здание"},
+      {"Бо\u0301льшие дом", "Бо\u0301льшие здание"},
+      {"большие дом", "Крупные здание"},
+      {"дом 😀, Ünïcödé дом\u00A0½", "Здание 😀, Ünïcödé дом\u00A0½"},  // no break in a no-break space
+      {"🙂дом дом🙂 дом", "🙂дом дом🙂 здание"},
+      {"\u0098дом", "\u0098дом"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run({"--seed", "1"}, c.source);
+    EXPECT_EQ(outcome.code, 0) << c.source;
+    EXPECT_EQ(outcome.out, c.result) << c.source;
+  }
 }
 
 // Without a flag the source is recognised as the window's file loader does;

@@ -34,6 +34,27 @@ check "stats output" "source: 9 (6), 4 words
 result: 7 (4), 4 words
 similarity: 33.33%" "$("$cli" stats "$folder/a.txt" "$folder/b.txt")"
 
+# Characters that Windows-1251 lacks: Latin with diacritics, ½, ≈, an emoji
+# beyond the Basic Multilingual Plane, a combining stress mark.
+foreign='Müller 5 ½ ≈ 😀 Бо́льшие'
+foreign=$(printf "$foreign")
+check "rewrite keeps what Windows-1251 lacks" "$foreign дом" \
+  "$(printf '%s дом' "$foreign" | "$cli" rewrite --folder "$folder" --options "")"
+check "rewrite replaces the words around it" "$foreign здание" \
+  "$(printf '%s дом' "$foreign" | "$cli" rewrite --folder "$folder" --options synuser)"
+printf '%s' "$foreign" > "$folder/foreign.txt"
+check "stats count each such character as one" "source: 23 (18), 6 words" \
+  "$("$cli" stats "$folder/foreign.txt" "$folder/foreign.txt" | head -1)"
+check "synonyms of a word holding one" "Müller|  нет вариантов" \
+  "$("$cli" synonyms --folder "$folder" Müller | paste -sd '|')"
+printf '%s дом' "$foreign" | "$cli" batch --files --count 1 --base "$folder/f" --folder "$folder" --options "" >/dev/null
+check "batch files that Windows-1251 can't hold are UTF-8 after its mark" "efbbbf|$foreign дом" \
+  "$(head -c 3 "$folder/f_1.txt" | od -An -tx1 | tr -d ' \n')|$(tail -c +4 "$folder/f_1.txt")"
+printf '%s дом' "$foreign" | "$cli" batch --count 1 --base "$folder/f" --folder "$folder" --options "" >/dev/null
+check "batch XML keeps them" "$foreign дом" "$(python3 -c '
+import sys, xml.etree.ElementTree as ET
+print(next(ET.parse(sys.argv[1]).getroot().iter("title")).text)' "$folder/f.titlesxml")"
+
 out=$(printf '  a<b & c | d\nвторая строка\n' | "$cli" batch --count 3 --base "$folder/titles" --folder "$folder" --options "")
 check "batch completion message" "Выполнено! Результат в этой папке:
 $folder/" "$out"

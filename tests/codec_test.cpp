@@ -40,26 +40,47 @@ TEST(TextDecoding, RecognisedOrGivenEncodings) {
   struct Case {
     const char* name;
     std::string bytes;
-    std::string detected;
+    MarkedText detected;
   };
   const Case cases[] = {
-      {"Windows-1251", cp1251, cp1251},
-      {"UTF-8", utf8, cp1251},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, cp1251},
-      {"UTF-8 mark alone", "\xEF\xBB\xBF", ""},
-      {"UTF-16 little end first", utf16le, cp1251},
-      {"UTF-16 big end first", utf16be, cp1251},
+      {"Windows-1251", cp1251, {cp1251}},
+      {"UTF-8", utf8, {cp1251}},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, {cp1251}},
+      {"UTF-8 mark alone", "\xEF\xBB\xBF", {""}},
+      {"UTF-8 beyond Windows-1251", "Mu\u0308ller \u00BD\U0001F600", {"Mu\x98ller \x98\x98", U"\u0308\u00BD\U0001F600"}},
+      {"UTF-16 little end first", utf16le, {cp1251}},
+      {"UTF-16 big end first", utf16be, {cp1251}},
       {"UTF-16 beyond Windows-1251, odd last byte", std::string("\xFF\xFEx\x00\x2D\x4E\x3D\xD8\x00\xDEy", 11),
-       "x???"},
+       {"x\x98\x98?", U"\u4E2D\U0001F600"}},
       {"UTF-16 lone surrogates and a stress mark",
-       std::string("\xFF\xFE\x00\xDC\x3E\x04\x01\x03\x00\xD8", 10), "?\xEE?"},
-      {"ASCII", "plain", "plain"},
-      {"Windows-1251 that is not UTF-8", "\xC4\xEE\xEC", "\xC4\xEE\xEC"},
+       std::string("\xFF\xFE\x00\xDC\x3E\x04\x01\x03\x00\xD8", 10), {"?\xEE\x98?", U"\u0301"}},
+      {"ASCII", "plain", {"plain"}},
+      {"Windows-1251 that is not UTF-8", "\xC4\xEE\xEC", {"\xC4\xEE\xEC"}},
+      {"Windows-1251 with its unassigned byte", "\xE4\xEE\x98", {"\xE4\xEE\x98"}},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.detected) << c.name;
-  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + utf8, TextEncoding::kUtf8), cp1251);
-  EXPECT_EQ(DecodeText(cp1251, TextEncoding::kCp1251), cp1251);
-  EXPECT_EQ(DecodeText(utf8, TextEncoding::kCp1251), utf8);
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + utf8, TextEncoding::kUtf8).text, cp1251);
+  EXPECT_EQ(DecodeText(cp1251, TextEncoding::kCp1251).text, cp1251);
+  EXPECT_EQ(DecodeText(utf8, TextEncoding::kCp1251).text, utf8);
+}
+
+// What Windows-1251 lacks comes back exactly as it was; what it has, and its
+// own unassigned byte with nothing waiting for it, as they were too.
+TEST(Codec, CharactersWithoutWindows1251FormComeBackAsTheyWere) {
+  const char* const texts[] = {
+      "M\u00FCller 5 \u00BD \u2248",
+      "\u0411\u043E\u0301\u043B\u044C\u0448\u0438\u0435",  // Бо́льшие
+      "\U0001F600 \u4E2D \u00E9t\u00E9 \u2028 \u0098",
+      "\u041C\u0430\u043C\u0430 \u00AB\u00BB \u2116",
+  };
+  for (const char* utf8 : texts) EXPECT_EQ(MarkedToUtf8(Utf8ToMarked(utf8)), utf8) << utf8;
+  const MarkedText marked = Utf8ToMarked("\u00FC\u00BD\U0001F600\u0301\u0098");
+  EXPECT_EQ(marked.text, std::string(5, kForeignMark));
+  EXPECT_EQ(Cp1251ToUtf8("\x98"), MarkedToUtf8(MarkedText{"\x98"}));
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToMarked(Cp1251ToUtf8(byte)).text, byte) << b;
+  }
 }
 
 TEST(TextDecoding, BytesInvalidInTheGivenEncodingNameTheFirst) {

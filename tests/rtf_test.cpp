@@ -31,6 +31,21 @@ StyledText Read(const std::string& rtf) {
   return runs.value_or(StyledText{});
 }
 
+// The text of the runs in UTF-8, each mark as the character it stands for.
+std::string Utf8Of(const StyledText& runs) {
+  std::string text;
+  for (const StyledRun& run : runs) text += MarkedToUtf8(MarkedText{run.text, run.foreign});
+  return text;
+}
+
+std::string BoldOf(const StyledText& runs) {
+  std::string text;
+  for (const StyledRun& run : runs) {
+    if (run.style.bold) text += MarkedToUtf8(MarkedText{run.text, run.foreign});
+  }
+  return text;
+}
+
 // A byte as RTF escapes it: "\\'" and two lower-case hex digits.
 std::string HexEscape(int byte) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -56,24 +71,38 @@ TEST(Rtf, WrittenTextReadsBackWithItsStyles) {
   EXPECT_EQ(Read(WriteRtf({})), StyledText{});
 }
 
+// What Windows-1251 lacks goes out as "\\uN", beyond the Basic Multilingual
+// Plane as two surrogates, and reads back as it was.
+TEST(Rtf, CharactersThatWindows1251LacksReadBackAsTheyWere) {
+  const StyledText runs = {
+      {"M\x98ller \x98 " + W("Бо") + "\x98" + W("льшие "), kPlain, U"\u00FC\u00BD\u0301"},
+      {"\x98\x98", kBold, U"\U0001F600\u2248"},
+  };
+  const std::string rtf = WriteRtf(runs);
+  EXPECT_NE(rtf.find("\\u-10179?\\u-8704?\\u8776?"), std::string::npos) << rtf;
+  EXPECT_EQ(Utf8Of(Read(rtf)), "Müller ½ Бо\u0301льшие 😀≈");
+  EXPECT_EQ(BoldOf(Read(rtf)), "😀≈");
+}
+
 TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
   struct Case {
     std::string rtf;
-    std::string text;
+    std::string utf8;
   };
   const Case cases[] = {
-      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'ca\\'f2\\'ee}", W("Кто")},
-      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}\\f1\\'e4\\f0\\'e4}", W("д") + "?"},
-      {"{\\rtf1\\uc1\\u1044?\\u1086\\'3f\\u-3913?x}", W("До?x")},
-      {"{\\rtf1\\uc0\\u1044\\u1072}", W("Да")},
-      {"{\\rtf1\\uc1\\u1041?\\u1086?\\u769?\\u1083?}", W("Бол")},  // a stress mark is dropped with its fallback
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'ca\\'f2\\'ee}", "Кто"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}\\f1\\'e4\\f0\\'e4}", "дä"},
+      {"{\\rtf1\\uc1\\u1044?\\u1086\\'3f\\u-3913?x}", "До\uF0B7x"},
+      {"{\\rtf1\\uc0\\u1044\\u1072}", "Да"},
+      {"{\\rtf1\\uc1\\u1041?\\u1086?\\u769?\\u1083?}", "Бо\u0301л"},  // a stress mark stays, its fallback goes
+      {"{\\rtf1\\uc1 a\\u-10179?\\u-8704?b\\u-10179?c}", "a\U0001F600b\uFFFDc"},  // surrogates, one broken
       {"{\\rtf1 a{\\*\\unknown hidden}{\\info{\\title T}}{\\colortbl;\\red0;}b\\par c\\line d\\tab e}", "ab\r\nc\r\nd\te"},
-      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", "link\x97\xA0-"},
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", U("link\x97\xA0-")},
       {"{\\rtf1 one\\par two\\par}", "one\r\ntwo"},
       {"{\\rtf1 \\bin3 {}}x}", "x"},
       {"{\\rtf1 a\\'0ab\\u13?c}", "a\r\nb\r\nc"},
   };
-  for (const Case& c : cases) EXPECT_EQ(U(PlainText(Read(c.rtf))), U(c.text)) << c.rtf;
+  for (const Case& c : cases) EXPECT_EQ(Utf8Of(Read(c.rtf)), c.utf8) << c.rtf;
 }
 
 // Other programs decode "\\'hh" by the header's code page, not by the font's
@@ -98,7 +127,7 @@ TEST(Rtf, SavedFilesNameTheirCodePageAndEscapeEveryHighByte) {
 }
 
 // The Windows-1252 characters 0x80 to 0x9F of a Western document, escaped or
-// raw, become the same characters of Windows-1251, or "?" where it has none.
+// raw, become the same characters, or "?" where Windows-1252 leaves them undefined.
 TEST(Rtf, WesternDocumentsReadTheirCp1252Characters) {
   std::string escaped;
   std::string raw;
@@ -106,10 +135,10 @@ TEST(Rtf, WesternDocumentsReadTheirCp1252Characters) {
     escaped += HexEscape(c);
     raw += static_cast<char>(c);
   }
-  const std::string expected = "€?‚?„…†‡?‰?‹?????‘’“”•–—?™?›????";
+  const std::string expected = "€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
   for (const std::string& body : {escaped, raw}) {
     const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 " + body + "}";
-    EXPECT_EQ(U(PlainText(Read(rtf))), expected) << rtf;
+    EXPECT_EQ(Utf8Of(Read(rtf)), expected) << rtf;
   }
 }
 

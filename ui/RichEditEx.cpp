@@ -4,7 +4,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "cp1251_input.h"
 #include "editor_document.h"
 #include "text_conversion.h"
 
@@ -12,9 +11,9 @@ namespace slovomol {
 namespace {
 
 // A block's text; a line break inside a paragraph counts as a line break too.
-std::string BlockText(QString text) {
+void AppendBlockText(MarkedText& out, QString text) {
   text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return ToCp1251(text);
+  AppendMarked(out, text);
 }
 
 }  // namespace
@@ -24,19 +23,13 @@ TRichEditEx::TRichEditEx(QWidget* parent) : QTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setTabChangesFocus(true);
-  WatchInput();
 }
 
-void TRichEditEx::WatchInput() {
-  connect(document(), &QTextDocument::contentsChange, this,
-          [this](int position, int, int added) { ReplaceUnknownCharacters(position, added); });
-}
-
-std::string TRichEditEx::Text() const {
-  std::string text;
+MarkedText TRichEditEx::Marked() const {
+  MarkedText text;
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    if (block != document()->begin()) text += "\r\n";
-    text += BlockText(block.text());
+    if (block != document()->begin()) text.text += "\r\n";
+    AppendBlockText(text, block.text());
   }
   return text;
 }
@@ -48,7 +41,8 @@ StyledText TRichEditEx::Content() const {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextCharFormat format = fragment.fragment().charFormat();
       const CharacterStyle style{format.fontWeight() >= QFont::Bold, format.fontItalic(), format.fontUnderline()};
-      AppendRun(runs, ToCp1251(fragment.fragment().text()), style);
+      const MarkedText text = ToMarkedCp1251(fragment.fragment().text());
+      AppendRun(runs, text.text, style, text.foreign);
     }
   }
   return runs;
@@ -56,9 +50,13 @@ StyledText TRichEditEx::Content() const {
 
 void TRichEditEx::SetContent(const StyledText& runs) { Adopt(BuildStyledDocument(runs, font())); }
 
-void TRichEditEx::SetText(std::string_view text) { SetContent({StyledRun{std::string(text), {}}}); }
+void TRichEditEx::SetText(std::string_view text, std::u32string_view foreign) {
+  SetContent({StyledRun{std::string(text), {}, std::u32string(foreign)}});
+}
 
-void TRichEditEx::SetResult(const AssembledResult& result) { Adopt(BuildResultDocument(result, font())); }
+void TRichEditEx::SetResult(const AssembledResult& result, std::u32string_view foreign) {
+  Adopt(BuildResultDocument(result, foreign, font()));
+}
 
 void TRichEditEx::Adopt(std::unique_ptr<QTextDocument> fresh) {
   // The first document belongs to the control, which deletes it; later ones are ours.
@@ -67,7 +65,6 @@ void TRichEditEx::Adopt(std::unique_ptr<QTextDocument> fresh) {
   fresh->setParent(this);
   setDocument(fresh.release());
   if (ours) delete old;
-  WatchInput();
   setTextCursor(QTextCursor(document()));
 }
 
@@ -76,13 +73,6 @@ std::string TRichEditEx::SelectedText() const {
   selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   selected.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   return ToCp1251(selected);
-}
-
-void TRichEditEx::ReplaceUnknownCharacters(int position, int added) {
-  if (replacing_) return;
-  replacing_ = true;
-  ReplaceCharactersWithoutCp1251Form(*document(), position, added);
-  replacing_ = false;
 }
 
 }  // namespace slovomol

@@ -298,10 +298,11 @@ void TForm1::FlatButton1Click() {
   // overwritten by the running rewrite's result, so it is not started.
   if (rewriting_) return;
   RunHandler(this, [this] {
-    const std::string text = rich1_->Text();
-    const std::string source = Trim(text);
-    if (source != text) {
-      rich1_->SetText(source);
+    const MarkedText text = rich1_->Marked();
+    // Trimming takes blanks only: every mark stays, and so do the characters beside them.
+    const std::string source = Trim(text.text);
+    if (source != text.text) {
+      rich1_->SetText(source, text.foreign);
       source_statistics_->TextInHand(source);
     }
     if (source.empty()) {
@@ -319,7 +320,7 @@ void TForm1::FlatButton1Click() {
     };
     try {
       AssembledResult result = AssembleResult(SynonymizeText(source, kDelimiters, rewriter));
-      rich2_->SetResult(result);
+      rich2_->SetResult(result, text.foreign);
       result_statistics_->TextInHand(std::move(result.text));
     } catch (const ProgramClosing&) {
       Label2_->hide();

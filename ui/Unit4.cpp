@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "cp1251_input.h"
 #include "message_boxes.h"
 #include "text_conversion.h"
 #include "ui_style.h"
@@ -61,7 +60,6 @@ void TForm4::BuildLayout() {
   Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1_->setTabChangesFocus(true);
-  KeepCp1251Only(*Memo1_->document());
   FlatButton1_ = MakeButton(this, "FlatButton1", QStringLiteral("Добавить"), QRect(8, 345, 193, 25));
   FlatButton2_ = MakeButton(this, "FlatButton2", QStringLiteral("Удалить"), QRect(424, 345, 105, 25));
   FlatButton3_ = MakeButton(this, "FlatButton3", QStringLiteral("Закрыть"), QRect(536, 345, 105, 25));
@@ -104,6 +102,10 @@ void TForm4::FormShow() {
 // "Добавить": appends the memo's words as a group to user.txt
 void TForm4::FlatButton1Click() {
   RunHandler(this, [this] {
+    if (!ToMarkedCp1251(Memo1_->toPlainText()).foreign.empty()) {
+      return ShowMessage(this, QStringLiteral("В user.txt (кодировка Windows-1251) не записать знаки, которых в ней "
+                                              "нет, и слово с ними не нашлось бы в тексте. Уберите их."));
+    }
     const std::vector<std::string> words = TakeMemoLines();
     if (words.empty()) return ShowMessage(this, QStringLiteral("Забыли написать синонимы? Не смешите мои байты!"));
     if (words.size() == 1) return ShowMessage(this, QStringLiteral("Одно слово? А что так много?"));
@@ -112,14 +114,18 @@ void TForm4::FlatButton1Click() {
   });
 }
 
-// "Удалить": removes the selected group from synlist and writes synlist to user.txt
+// "Удалить": removes the selected group from user.txt as it is on disk, so
+// that a group another program added meanwhile stays, and shows the file
 void TForm4::FlatButton2Click() {
   RunHandler(this, [this] {
     const int index = SelectedIndex();
     if (index < 0) return;
-    delete synlist_->takeItem(index);
-    lines_.erase(lines_.begin() + index);
-    WriteUserDictionary(UserDictPath_, lines_);
+    if (auto lines = RemoveUserGroup(UserDictPath_, lines_, static_cast<std::size_t>(index))) {
+      return ShowLines(std::move(*lines));
+    }
+    ShowLines(ReadUserDictionary(UserDictPath_).value_or(std::vector<std::string>{}));
+    ShowMessage(this, QStringLiteral("Этой группы в user.txt уже нет: файл изменили, пока окно было открыто. "
+                                     "Список обновлён."));
   });
 }
 

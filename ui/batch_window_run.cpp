@@ -38,7 +38,7 @@ class TForm3::RunHost : public BatchHost {
  public:
   RunHost(TForm3& form, TRichEditEx& rich1) : form_(form), rich1_(rich1) { timer_.start(); }
 
-  std::string SourceText() override { return rich1_.Text(); }
+  MarkedText SourceText() override { return rich1_.Marked(); }
   bool XmlOutput() override { return form_.gxml_->isChecked(); }
   std::filesystem::path BaseName() override { return PathOf(form_.Edit2_->text()); }
   bool StopRequested() override { return form_.stop_requested_ || form_.main_window_.Closing(); }
@@ -64,9 +64,9 @@ void TForm3::FlatButton1Click() {
 void TForm3::Run() {
   if (diff_->isEnabled()) ShowMessage(this, QStringLiteral("Не балуйся менеджерами окон, всё равно не заработает!"));
   auto& rich1 = *main_window_.findChild<TRichEditEx*>(QStringLiteral("rich1"));
-  const std::string text = rich1.Text();
-  const std::string source = Trim(text);
-  if (source != text) rich1.SetText(source);
+  const MarkedText text = rich1.Marked();
+  const std::string source = Trim(text.text);
+  if (source != text.text) rich1.SetText(source, text.foreign);
   if (source.empty()) {
     ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
     return;

@@ -41,29 +41,37 @@ std::unique_ptr<QTextDocument> Finished(std::unique_ptr<QTextDocument> document)
 // The cursor's insertText starts a paragraph at CR LF, a lone CR or a lone LF.
 // A changed word takes the bold format with its source added; spans that
 // overlap the one before or leave the text are passed over.
-std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result, const QFont& font) {
+std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result, std::u32string_view foreign,
+                                                   const QFont& font) {
   auto document = EmptyDocument(font);
   QTextCharFormat plain;
   plain.setFontWeight(QFont::Normal);
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
-  const QString text = FromCp1251(result.text);
+  const std::string_view text = result.text;
+  const auto size = static_cast<qsizetype>(text.size());
+  // The spans count Windows-1251 characters; each piece takes its marks' characters in turn.
+  ForeignReader characters(foreign);
+  const auto piece = [&](qsizetype from, qsizetype to) {
+    return FromMarkedCp1251(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
+                            characters);
+  };
   QTextCursor cursor(document.get());
   cursor.beginEditBlock();
   qsizetype done = 0;
   for (std::size_t n = 0; n < result.spans.size(); ++n) {
     const ChangeSpan& span = result.spans[n];
-    if (span.start < done || span.start >= text.size()) continue;
-    const qsizetype end = std::min<qsizetype>(text.size(), qsizetype{span.start} + span.length);
+    if (span.start < done || span.start >= size) continue;
+    const qsizetype end = std::min<qsizetype>(size, qsizetype{span.start} + span.length);
     if (end <= span.start) continue;
-    if (span.start > done) cursor.insertText(text.sliced(done, span.start - done), plain);
-    const QString shown = text.sliced(span.start, end - span.start);
+    if (span.start > done) cursor.insertText(piece(done, span.start), plain);
+    const QString shown = piece(span.start, end);
     // A span cut to the text is shown bold but keeps no source.
     const bool whole = end == qsizetype{span.start} + span.length && n < result.sources.size();
     cursor.insertText(shown, whole ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
     done = end;
   }
-  if (done < text.size()) cursor.insertText(text.sliced(done), plain);
+  if (done < size) cursor.insertText(piece(done, size), plain);
   cursor.endEditBlock();
   return Finished(std::move(document));
 }
@@ -72,7 +80,10 @@ std::unique_ptr<QTextDocument> BuildStyledDocument(const StyledText& runs, const
   auto document = EmptyDocument(font);
   QTextCursor cursor(document.get());
   cursor.beginEditBlock();
-  for (const StyledRun& run : runs) cursor.insertText(FromCp1251(run.text), FormatOf(run.style));
+  for (const StyledRun& run : runs) {
+    ForeignReader characters(run.foreign);
+    cursor.insertText(FromMarkedCp1251(run.text, characters), FormatOf(run.style));
+  }
   cursor.endEditBlock();
   return Finished(std::move(document));
 }

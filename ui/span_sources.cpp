@@ -68,7 +68,7 @@ std::optional<ResultWord> SourcedSpanAt(QTextDocument& document, const QTextBloc
   while (end - at <= reach && same(end)) ++end;
   const QString text = TextBetween(document, start, end);
   if (text != format->stringProperty(kShownText)) return std::nullopt;
-  return ResultWord{start, end, ToCp1251(text),
+  return ResultWord{start, end, ToMarkedCp1251(text).text,
                     SpanSource{ToCp1251(format->stringProperty(kSourceToken)),
                                ToCp1251(format->stringProperty(kSourceLine))}};
 }
@@ -82,7 +82,7 @@ std::optional<ResultWord> TokenAt(QTextDocument& document, const QTextBlock& blo
   if (end - start > kLongestWord || end == start) return std::nullopt;
   const QString word = TextBetween(document, start, end);
   if (word.contains('|')) return std::nullopt;
-  return ResultWord{start, end, ToCp1251(word)};
+  return ResultWord{start, end, ToMarkedCp1251(word).text};
 }
 
 }  // namespace

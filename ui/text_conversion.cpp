@@ -23,6 +23,32 @@ std::string ToCp1251(QStringView text) {
   return out;
 }
 
-bool HasCp1251Form(QChar c) { return !c.isSurrogate() && (c == u'?' || CodePointToCp1251(c.unicode()) != '?'); }
+void AppendMarked(MarkedText& out, QStringView text) {
+  out.text.reserve(out.text.size() + static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      AppendMarked(out, QChar::surrogateToUcs4(c, text[++i]));
+    } else {
+      AppendMarked(out, static_cast<char32_t>(c.unicode()));
+    }
+  }
+}
+
+QString FromMarkedCp1251(std::string_view text, ForeignReader& foreign) {
+  if (!HoldsForeignMark(text)) return FromCp1251(text);
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (const char c : text) {
+    const char32_t code_point = c == kForeignMark ? foreign.Next() : Cp1251ToCodePoint(c);
+    if (QChar::requiresSurrogates(code_point)) {
+      out += QChar(QChar::highSurrogate(code_point));
+      out += QChar(QChar::lowSurrogate(code_point));
+    } else {
+      out += QChar(static_cast<char16_t>(code_point));
+    }
+  }
+  return out;
+}
 
 }  // namespace slovomol

@@ -229,6 +229,18 @@ class BatchWindowTest : public QObject {
     QCOMPARE(Batch<QProgressBar>("progress")->value(), 3);
   }
 
+  // The window's source keeps what Windows-1251 lacks, trimmed or not: text
+  // files that can't hold it in Windows-1251 are UTF-8 after its mark.
+  void aRunKeepsCharactersThatWindows1251Lacks() {
+    Start();
+    test::MessageBoxCatcher catcher;
+    Find<TRichEditEx>(main_.get(), "rich1")->setPlainText(QStringLiteral(" Müller ½ ≈ 😀 Бо\u0301льшие\n"));
+    PrepareRun(1, false, QString::fromStdString((Folder() / "out").string()));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QCOMPARE(ReadFileBytes(Folder() / "out_1.txt"), std::string("\xEF\xBB\xBFMüller ½ ≈ 😀 Бо\u0301льшие"));
+    QCOMPARE(Find<TRichEditEx>(main_.get(), "rich1")->toPlainText(), QStringLiteral("Müller ½ ≈ 😀 Бо\u0301льшие"));
+  }
+
   void progressAndStopOfALongRun() {
     Start();
     test::MessageBoxCatcher catcher;

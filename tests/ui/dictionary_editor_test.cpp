@@ -105,12 +105,66 @@ class DictionaryEditorTest : public QObject {
     QVERIFY(!std::filesystem::exists(UserFile()));
   }
 
-  void charactersWithoutWindows1251FormBecomeQuestionMarks() {
-    for (const QChar c : QStringLiteral("дом漢")) {  // key presses carrying text, as any keyboard layout sends them
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+  // user.txt is Windows-1251: a word it can't hold is refused, never stored
+  // with a "?" in its place, and the memo keeps every character typed.
+  void wordsThatWindows1251CannotHoldAreRefused() {
+    for (const QChar c : QStringLiteral("дом\n\nMüller漢")) {  // key presses carrying text, as any layout sends them
+      const bool enter = c == '\n';
+      QKeyEvent press(QEvent::KeyPress, enter ? int(Qt::Key_Return) : 0, Qt::NoModifier, enter ? QString() : QString(c));
       QApplication::sendEvent(Find<QPlainTextEdit>("Memo1"), &press);
     }
-    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("дом?"));
+    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("дом\n\nMüller漢"));
+    test::MessageBoxCatcher catcher;
+    Click("FlatButton1");
+    QCOMPARE(catcher.boxes.size(), 1);
+    QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("Windows-1251")));
+    QCOMPARE(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("дом\n\nMüller漢"));
+    QVERIFY(!std::filesystem::exists(UserFile()));
+  }
+
+  // Two editors on one user.txt: what one adds, the other's "Удалить" and
+  // "Сортировать" keep, since both work on the file as it is on disk.
+  void aGroupAddedByAnotherEditorSurvivesDeletingAndSorting() {
+    WriteUserFile("|a|b|\r\n|c|d|\r\n");
+    form_->hide();
+    form_->show();
+    TForm4 other(Folder());
+    other.show();
+    other.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("e\nf"));
+    QTest::mouseClick(other.findChild<QPushButton*>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+    QCOMPARE(FileText(), QStringLiteral("|a|b|\r\n|c|d|\r\n|e|f|\r\n"));
+    QCOMPARE(Entries(), (QStringList{QStringLiteral("|a|b|"), QStringLiteral("|c|d|")}));  // not yet shown here
+    Find<QListWidget>("synlist")->setCurrentRow(0);
+    Click("FlatButton2");
+    QCOMPARE(FileText(), QStringLiteral("|c|d|\r\n|e|f|\r\n"));
+    QCOMPARE(Entries(), (QStringList{QStringLiteral("|c|d|"), QStringLiteral("|e|f|")}));
+    other.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("b\na"));
+    QTest::mouseClick(other.findChild<QPushButton*>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+    Click("FlatButton4");
+    QCOMPARE(FileText(), QStringLiteral("|b|a|\r\n|c|d|\r\n|e|f|\r\n"));
+  }
+
+  // A line changed under the window: "Удалить" removes the line chosen, by
+  // its text, wherever it now stands; one that is gone is reported, and the
+  // file is left as it is.
+  void deletingAfterTheFileChangedUnderTheWindow() {
+    WriteUserFile("|a|b|\r\n|x|y|\r\n|a|b|\r\n");
+    form_->hide();
+    form_->show();
+    WriteUserFile("|new|line|\r\n|a|b|\r\n|x|y|\r\n|a|b|\r\n");
+    Find<QListWidget>("synlist")->setCurrentRow(2);  // the second of two equal lines
+    Click("FlatButton2");
+    QCOMPARE(FileText(), QStringLiteral("|new|line|\r\n|a|b|\r\n|x|y|\r\n"));
+    QCOMPARE(Entries().size(), 3);
+    WriteUserFile("|new|line|\r\n|a|b|\r\n");
+    Find<QListWidget>("synlist")->setCurrentRow(2);  // |x|y|, gone from the file
+    test::MessageBoxCatcher catcher;
+    Click("FlatButton2");
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text,
+             QStringLiteral("Этой группы в user.txt уже нет: файл изменили, пока окно было открыто. Список обновлён."));
+    QCOMPARE(FileText(), QStringLiteral("|new|line|\r\n|a|b|\r\n"));
+    QCOMPARE(Entries(), (QStringList{QStringLiteral("|new|line|"), QStringLiteral("|a|b|")}));
   }
 
   void deletingAndSorting() {

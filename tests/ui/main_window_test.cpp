@@ -117,7 +117,7 @@ class MainWindowTest : public QObject {
 
   // Each result and each loaded file arrive as a document of their own, built
   // before the editor shows it; the one replaced is gone, and the new one
-  // still turns what has no Windows-1251 form into "?" and undoes typing.
+  // still keeps what has no Windows-1251 form and undoes typing.
   void resultsAndLoadedFilesComeAsNewDocuments() {
     WriteFile("user.txt", "|дом|здание|\r\n");
     SetOptions(false, false, false, true);
@@ -132,7 +132,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Editor("rich2")->document()->isUndoAvailable());
     Editor("rich2")->moveCursor(QTextCursor::End);
     Type(Editor("rich2"), QStringLiteral(" 漢"));
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Здание ?"));
+    QCOMPARE(Editor("rich2")->toPlainText(), QStringLiteral("Здание 漢"));
     QVERIFY(Editor("rich2")->document()->isUndoAvailable());
     WriteFile("loaded.txt", "загруженный текст");
     dialogs_->open = folder_->filePath(QStringLiteral("loaded.txt"));
@@ -295,9 +295,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("строка\r\nвторая\r\n"));
   }
 
-  void typedCharactersUpdateStatisticsAndUnknownOnesBecomeQuestionMarks() {
+  void typedCharactersUpdateStatisticsAndUnknownOnesStay() {
     Type(Editor("rich1"), QStringLiteral("раз два три 漢"));
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("раз два три ?"));
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("раз два три 漢"));
     QTRY_COMPARE(LabelText("ltro"), QStringLiteral("13 (10)"));
     QCOMPARE(LabelText("wordo"), QStringLiteral("4"));
     QCOMPARE(LabelText("diff"), QString(QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("00%")));
@@ -334,10 +334,71 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Здание стоит тут"));
   }
 
-  void typedStressMarksAreDropped() {
+  void typedStressMarksStay() {
     Type(Editor("rich1"), QStringLiteral("Бо\u0301льшие"));
-    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("Большие"));
-    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("Большие"));
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("Бо\u0301льшие"));
+    QTRY_COMPARE(LabelText("ltro"), QStringLiteral("8 (8)"));
+  }
+
+  // What Windows-1251 lacks comes back in rich2 as it was, pasted or typed,
+  // and its word is never replaced; the words around it are, in bold.
+  void charactersWithoutWindows1251FormComeBackAsTheyWere() {
+    WriteFile("user.txt", "|дом|здание|\r\n|большие|крупные|\r\n");
+    SetOptions(false, false, false, true);
+    const struct {
+      QString source;
+      QString result;
+      QString bold;
+    } cases[] = {
+        {QStringLiteral("Müller 5 ½ ≈ дом"), QStringLiteral("Müller 5 ½ ≈ здание"), QStringLiteral("здание|")},
+        {QStringLiteral("Бо\u0301льшие большие дом"), QStringLiteral("Бо\u0301льшие крупные здание"),
+         QStringLiteral("крупные|здание|")},
+        {QStringLiteral("дом 😀 дом😀 🙂, дом"), QStringLiteral("Здание 😀 дом😀 🙂, здание"),
+         QStringLiteral("Здание|здание|")},
+        // U+0098, whose Windows-1251 byte is the mark itself, and a broken surrogate.
+        {QString(QChar(0x98)) + QStringLiteral(" дом\nÜ ") + QChar(0xD83D),
+         QString(QChar(0x98)) + QStringLiteral(" здание\nÜ ") + QChar(0xD83D), QStringLiteral("здание|")},
+    };
+    for (const auto& c : cases) {
+      Editor("rich1")->setPlainText(c.source);
+      ClickRewrite();
+      QCOMPARE(Editor("rich2")->toPlainText(), c.result);
+      QCOMPARE(BoldText(Editor("rich2")), c.bold);
+      QCOMPARE(Editor("rich1")->toPlainText(), c.source);
+    }
+    Editor("rich1")->setPlainText(QStringLiteral("дом"));
+    Editor("rich1")->moveCursor(QTextCursor::End);
+    Type(Editor("rich1"), QStringLiteral(" Ä"));
+    ClickRewrite();
+    QCOMPARE(Editor("rich2")->toPlainText(), QStringLiteral("Здание Ä"));
+    QTRY_COMPARE(LabelText("ltrr"), QStringLiteral("8 (7)"));
+  }
+
+  // Trimming the source keeps the characters that wait beside its marks.
+  void trimmedSourceKeepsThem() {
+    Editor("rich1")->setPlainText(QStringLiteral("  \n ½ дом 😀\n "));
+    ClickRewrite();
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("½ дом 😀"));
+    QTRY_COMPARE(LabelText("ltro"), QStringLiteral("7 (5)"));
+  }
+
+  // Saved as RTF ("\\uN"), loaded back, and loaded from a UTF-8 file.
+  void savedAndLoadedFilesKeepThem() {
+    WriteFile("user.txt", "|дом|здание|\r\n");
+    SetOptions(false, false, false, true);
+    Editor("rich1")->setPlainText(QStringLiteral("Müller ½ ≈ 😀 Бо\u0301льшие дом"));
+    ClickRewrite();
+    const QString saved = folder_->filePath(QStringLiteral("out.rtf"));
+    dialogs_->save = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+    dialogs_->open = saved;
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("Müller ½ ≈ 😀 Бо\u0301льшие здание"));
+    QCOMPARE(BoldText(Editor("rich1")), QStringLiteral("здание|"));
+    std::ofstream(Folder() / "utf8.txt", std::ios::binary) << "Ünïcödé ½ 😀\n";
+    dialogs_->open = folder_->filePath(QStringLiteral("utf8.txt"));
+    QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
+    QCOMPARE(Editor("rich1")->toPlainText(), QStringLiteral("Ünïcödé ½ 😀\n"));
   }
 
   void resizingKeepsTheAnchors() {

@@ -24,7 +24,8 @@ const char* const kBatchUsage =
     "\n"
     "Makes N rewritten variants of the text of FILE (or standard input), as the\n"
     "batch window does: one XML file PATH.titlesxml (the default) or the text\n"
-    "files PATH_1.txt ... PATH_N.txt in Windows-1251. The source is trimmed first.\n"
+    "files PATH_1.txt ... PATH_N.txt in Windows-1251 (in UTF-8 after its mark when\n"
+    "the text holds characters that Windows-1251 lacks). The source is trimmed first.\n"
     "\n"
     "  --count N       number of variants, 1 to 9999999\n"
     "  --base PATH     folder and file name without extension\n"
@@ -113,10 +114,10 @@ class InterruptStops {
 
 class CliHost : public BatchHost {
  public:
-  CliHost(const BatchArgs& args, std::string source, std::ostream& err, bool show_progress)
+  CliHost(const BatchArgs& args, MarkedText source, std::ostream& err, bool show_progress)
       : args_(args), source_(std::move(source)), err_(err), show_progress_(show_progress) {}
 
-  std::string SourceText() override { return source_; }
+  MarkedText SourceText() override { return source_; }
   bool XmlOutput() override { return args_.xml; }
   std::filesystem::path BaseName() override { return args_.base; }
   bool StopRequested() override { return interrupted != 0; }
@@ -131,7 +132,7 @@ class CliHost : public BatchHost {
 
  private:
   const BatchArgs& args_;
-  std::string source_;
+  MarkedText source_;
   std::ostream& err_;
   bool show_progress_;
   std::chrono::steady_clock::time_point shown_;
@@ -141,8 +142,9 @@ class CliHost : public BatchHost {
 
 int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const BatchArgs parsed = ParseArgs(args);
-  std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.encoding.input));
-  if (source.empty()) {
+  MarkedText source = ReadSource(parsed.file, streams.in, parsed.encoding.input);
+  source.text = Trim(source.text);  // blanks only: the marks stay, in order
+  if (source.text.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
   }

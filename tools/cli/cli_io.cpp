@@ -9,11 +9,11 @@
 
 namespace slovomol::cli {
 
-std::string ReadSource(const std::string& path, std::istream& in, TextEncoding encoding) {
+MarkedText ReadSource(const std::string& path, std::istream& in, TextEncoding encoding) {
   return DecodeSource(ReadSourceBytes(path, in), encoding, path);
 }
 
-std::string DecodeSource(std::string_view bytes, TextEncoding encoding, const std::string& path) {
+MarkedText DecodeSource(std::string_view bytes, TextEncoding encoding, const std::string& path) {
   try {
     return DecodeText(bytes, encoding);
   } catch (const InvalidEncodingError& error) {
@@ -26,11 +26,13 @@ std::string ReadSourceBytes(const std::string& path, std::istream& in) {
 }
 
 std::string FromOutside(std::string_view bytes, bool cp1251) {
-  return cp1251 ? std::string(bytes) : Utf8ToCp1251(bytes);
+  return cp1251 ? std::string(bytes) : Utf8ToMarked(bytes).text;
 }
 
-std::string ToOutside(std::string_view text, bool cp1251) {
-  return cp1251 ? std::string(text) : Cp1251ToUtf8(text);
+std::string ToOutside(std::string_view text, bool cp1251, std::u32string_view foreign) {
+  if (cp1251) return std::string(text);
+  ForeignReader reader(foreign);
+  return MarkedToUtf8(text, reader);
 }
 
 std::filesystem::path ExecutableFolder() {

@@ -59,7 +59,8 @@ ReportArgs ParseArgs(const std::vector<std::string>& args) {
 
 int RunReport(const std::vector<std::string>& args, Streams streams) {
   const ReportArgs parsed = ParseArgs(args);
-  const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(ReadSource(parsed.file, streams.in, parsed.encoding.input)));
+  const MarkedText text = ReadSource(parsed.file, streams.in, parsed.encoding.input);
+  const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(text.text));
   const auto say = [&](std::ostream& out, const char* message) {
     out << ToOutside(Utf8ToCp1251(message), parsed.encoding.Cp1251Output()) << "\n";
   };

@@ -102,7 +102,8 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
   // UTF-16 holds code-0 bytes in most characters.
   const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
-  const std::string source = Trim(DecodeSource(text, parsed.encoding.input, parsed.file));
+  const MarkedText decoded = DecodeSource(text, parsed.encoding.input, parsed.file);
+  const std::string source = Trim(decoded.text);
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
@@ -120,7 +121,8 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
                     parsed.context_check ? &lists.context : nullptr};
   const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
   const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
-  streams.out << ToOutside(result, parsed.encoding.Cp1251Output());
+  // Trimming takes blanks only, so every mark is still there, in order.
+  streams.out << ToOutside(result, parsed.encoding.Cp1251Output(), decoded.foreign);
   return 0;
 }
 

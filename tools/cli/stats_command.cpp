@@ -42,8 +42,8 @@ int RunStats(const std::vector<std::string>& args, Streams streams) {
     }
   }
   if (files.size() != 2) throw UsageError("stats takes two files");
-  const std::string source = WithCrLfLineBreaks(ReadSource(files[0], streams.in, encoding.input));
-  const std::string result = WithCrLfLineBreaks(ReadSource(files[1], streams.in, encoding.input));
+  const std::string source = WithCrLfLineBreaks(ReadSource(files[0], streams.in, encoding.input).text);
+  const std::string result = WithCrLfLineBreaks(ReadSource(files[1], streams.in, encoding.input).text);
   PrintCounts(streams.out, "source", source);
   PrintCounts(streams.out, "result", result);
   streams.out << "similarity: " << FormatSimilarity(ShingleSimilarity(source, result), '.') << "\n";

@@ -16,15 +16,16 @@ namespace {
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0xFFFD,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-// Windows-1251 byte of a byte written in another code page; "?" when it has none.
-char ToCp1251(unsigned char byte, int code_page) {
-  if (byte < 0x80 || code_page == 1251) return static_cast<char>(byte);
-  if (code_page == 1252) {
-    return CodePointToCp1251(byte < 0xA0 ? kCp1252High[byte - 0x80] : static_cast<char32_t>(byte));
-  }
+// The character of a byte written in a code page; "?" for a code page we do
+// not read and for the bytes that Windows-1252 leaves undefined.
+char32_t CodePointOf(unsigned char byte, int code_page) {
+  if (byte < 0x80) return byte;
+  if (code_page == 1251) return Cp1251ToCodePoint(static_cast<char>(byte));
+  if (code_page == 1252 && byte >= 0xA0) return byte;
+  if (code_page == 1252 && kCp1252High[byte - 0x80] != 0xFFFD) return kCp1252High[byte - 0x80];
   return '?';
 }
 
@@ -125,7 +126,7 @@ class RtfReader {
         return;
       default:
         at_group_start_ = false;
-        Emit(ToCp1251(static_cast<unsigned char>(c), CodePage()));
+        EmitCharacter(CodePointOf(static_cast<unsigned char>(c), CodePage()));
     }
   }
 
@@ -258,14 +259,41 @@ class RtfReader {
     char* end = nullptr;
     const long value = std::strtol(digits.c_str(), &end, 16);
     if (end != digits.c_str() + 2) return;
-    EmitDecoded(ToCp1251(static_cast<unsigned char>(value), CodePage()));
+    EmitDecodedCharacter(CodePointOf(static_cast<unsigned char>(value), CodePage()));
   }
 
   void UnicodeCharacter(long value) {
     if (value < 0) value += 65536;
-    if (!IsStressMark(static_cast<char32_t>(value))) EmitDecoded(CodePointToCp1251(static_cast<char32_t>(value)));
+    const auto code_point = static_cast<char32_t>(value);
+    if (!JoinedToHighSurrogate(code_point)) EmitDecodedCharacter(code_point);
     // The fallback characters that follow stand for the same character.
     skip_ = State().skip_after_unicode;
+  }
+
+  // "\uN" writes a character beyond the Basic Multilingual Plane as its two
+  // surrogates: the second completes the first, already waiting as the last mark.
+  bool JoinedToHighSurrogate(char32_t low) {
+    if (low < 0xDC00 || low >= 0xE000 || skip_ > 0 || !InBody() || runs_.empty()) return false;
+    StyledRun& last = runs_.back();
+    if (last.text.back() != kForeignMark || last.foreign.empty()) return false;
+    char32_t& high = last.foreign.back();
+    if (high < 0xD800 || high >= 0xDC00) return false;
+    high = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+    return true;
+  }
+
+  // A character that Windows-1251 lacks goes into the body as a mark, the
+  // character waiting beside it; elsewhere (a font name) it is "?".
+  void EmitCharacter(char32_t code_point) {
+    if (HasCp1251Form(code_point)) return Emit(CodePointToCp1251(code_point));
+    if (skip_ == 0 && InBody()) foreign_ = code_point;
+    Emit(kForeignMark);
+  }
+
+  void EmitDecodedCharacter(char32_t code_point) {
+    if (HasCp1251Form(code_point)) return EmitDecoded(CodePointToCp1251(code_point));
+    if (skip_ == 0 && InBody()) foreign_ = code_point;
+    EmitDecoded(kForeignMark);
   }
 
   bool InBody() const { return groups_.back().destination == Destination::kBody; }
@@ -299,10 +327,15 @@ class RtfReader {
     switch (groups_.back().destination) {
       case Destination::kBody:
         ends_with_paragraph_ = false;
-        AppendRun(runs_, std::string_view(&c, 1), Style());
+        if (c == kForeignMark) {
+          AppendRun(runs_, std::string_view(&c, 1), Style(), std::u32string_view(&foreign_, 1));
+          foreign_ = kUnassignedCp1251CodePoint;
+        } else {
+          AppendRun(runs_, std::string_view(&c, 1), Style());
+        }
         return;
       case Destination::kFontTable:
-        FontNameCharacter(c);
+        FontNameCharacter(c == kForeignMark ? '?' : c);
         return;
       case Destination::kColorTable:
         if (c == ';') EndColor();
@@ -364,6 +397,7 @@ class RtfReader {
   int table_font_ = -1;
   bool font_name_done_ = false;
   int skip_ = 0;
+  char32_t foreign_ = kUnassignedCp1251CodePoint;  // what the next mark of the body stands for
   bool at_group_start_ = false;
   bool ends_with_paragraph_ = false;
   StyledText runs_;

@@ -23,12 +23,13 @@ std::string WithCrLf(const std::vector<std::string>& lines) {
 
 StyledText DecodeSourceFile(std::string_view bytes) {
   if (auto rtf = ReadRtf(bytes)) return std::move(*rtf);
-  const std::string text = DecodeText(bytes);
+  const MarkedText decoded = DecodeText(bytes);
+  const std::string& text = decoded.text;
   StyledText runs;
   std::string lines = WithCrLf(SplitLines(text));
   const std::string_view up_to_code_0 = std::string_view(text).substr(0, text.find('\0'));
   if (up_to_code_0.ends_with('\n') || up_to_code_0.ends_with('\r')) lines += "\r\n";
-  AppendRun(runs, lines, CharacterStyle{});
+  AppendRun(runs, lines, CharacterStyle{}, decoded.foreign);
   return runs;
 }
 

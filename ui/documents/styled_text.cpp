@@ -2,12 +2,13 @@
 
 namespace slovomol {
 
-void AppendRun(StyledText& runs, std::string_view text, CharacterStyle style) {
+void AppendRun(StyledText& runs, std::string_view text, CharacterStyle style, std::u32string_view foreign) {
   if (text.empty()) return;
   if (!runs.empty() && runs.back().style == style) {
     runs.back().text.append(text);
+    runs.back().foreign.append(foreign);
   } else {
-    runs.push_back(StyledRun{std::string(text), style});
+    runs.push_back(StyledRun{std::string(text), style, std::u32string(foreign)});
   }
 }
 

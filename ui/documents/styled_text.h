@@ -1,10 +1,12 @@
 // Text with character styles, as the editors hold it and RTF files carry it.
-// The text is Windows-1251; paragraphs are separated by CR LF.
+// The text is Windows-1251; paragraphs are separated by CR LF; each run keeps
+// the characters that its marks stand for (foreign_characters.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slovomol {
@@ -26,13 +28,14 @@ struct CharacterStyle {
 struct StyledRun {
   std::string text;
   CharacterStyle style;
+  std::u32string foreign{};
   bool operator==(const StyledRun&) const = default;
 };
 
 using StyledText = std::vector<StyledRun>;
 
 // Appends text in a style, joining it to the last run when the style is the same.
-void AppendRun(StyledText& runs, std::string_view text, CharacterStyle style);
+void AppendRun(StyledText& runs, std::string_view text, CharacterStyle style, std::u32string_view foreign = {});
 
 std::string PlainText(const StyledText& runs);
 
