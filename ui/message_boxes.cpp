@@ -1,5 +1,8 @@
 #include "message_boxes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <iostream>
@@ -9,7 +12,21 @@
 namespace slovomol {
 namespace {
 
-// Takes the keyboard focus when shown, also before any other window of the program is.
+// Window managers draw a title bold and larger than the program's font,
+// between a window icon and up to three buttons, and cut it in the middle
+// when the window is narrower: room for both sides, as the title is often centred.
+constexpr int kTitleBarPointSize = 11;
+constexpr int kTitleBarSideRoom = 90;
+
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSize(kTitleBarPointSize);
+  return QFontMetrics(font).horizontalAdvance(title) + 2 * kTitleBarSideRoom;
+}
+
+// Takes the keyboard focus when shown, also before any other window of the
+// program is, and is wide enough for its whole title.
 class FocusedMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -17,8 +34,23 @@ class FocusedMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    MakeRoomForTitle();
     raise();
     activateWindow();
+  }
+
+  // The box fits itself to its text again on every layout request.
+  bool event(QEvent* event) override {
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible()) MakeRoomForTitle();
+    return done;
+  }
+
+ private:
+  void MakeRoomForTitle() {
+    const int needed = TitleBarWidth(windowTitle());
+    if (width() >= needed) return;
+    setFixedSize(needed, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed) : height());
   }
 };
 
