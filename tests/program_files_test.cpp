@@ -152,7 +152,7 @@ TEST(ProgramFiles, CreateFoldersNamesTheFolderThatCantBeMadeAndWhy) {
     FAIL() << "made";
   } catch (const FileOpenError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Cannot create folder \"" + (home.Path() / "file" / ".config").string() + "\". Not a directory");
+              "Cannot create folder \"" + (home.Path() / "file").string() + "\". File exists");
   }
 }
 

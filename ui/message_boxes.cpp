@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLayout>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <iostream>
@@ -25,8 +25,18 @@ int TitleBarWidth(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + 2 * kTitleBarSideRoom;
 }
 
-// Takes the keyboard focus when shown, also before any other window of the
-// program is, and is wide enough for its whole title.
+// The box sizes itself to its layout whenever it is shown or laid out again:
+// an empty row as wide as the title bar needs widens it from the start.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+// Takes the keyboard focus when shown, also before any other window of the program is.
 class FocusedMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -34,23 +44,8 @@ class FocusedMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    MakeRoomForTitle();
     raise();
     activateWindow();
-  }
-
-  // The box fits itself to its text again on every layout request.
-  bool event(QEvent* event) override {
-    const bool done = QMessageBox::event(event);
-    if (event->type() == QEvent::LayoutRequest && isVisible()) MakeRoomForTitle();
-    return done;
-  }
-
- private:
-  void MakeRoomForTitle() {
-    const int needed = TitleBarWidth(windowTitle());
-    if (width() >= needed) return;
-    setFixedSize(needed, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed) : height());
   }
 };
 
@@ -61,6 +56,7 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
   FocusedMessageBox box(icon, kApplicationTitle, text, QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   if (!details.isEmpty()) box.setDetailedText(details);
+  MakeRoomForTitle(box);
   box.exec();
 }
 

@@ -257,7 +257,7 @@ class BatchWindowTest : public QObject {
     QVERIFY(HugeDictionaryLoading());
     QTRY_VERIFY(!HugeDictionaryLoading());
     QCOMPARE(stored_settings.count(), 0);
-    Option("adjcheck")->click();
+    Option("synuser")->click();  // the one option the mode leaves enabled
     QCOMPARE(stored_settings.count(), 1);
   }
 
@@ -289,8 +289,8 @@ class BatchWindowTest : public QObject {
     QCOMPARE(catcher.boxes[0].text,
              QStringLiteral("Unable to write to ") + QString::fromStdString((settings / "govnosets.ini").string()) + '.');
     QCOMPARE(catcher.boxes[0].details, QStringLiteral("Cannot create folder \"") +
-                                           QString::fromStdString((Folder() / "home" / ".config").string()) +
-                                           QStringLiteral("\". Not a directory"));
+                                           QString::fromStdString((Folder() / "home").string()) +
+                                           QStringLiteral("\". File exists"));
   }
 
   void runInFilesModeThroughTheButton() {

@@ -187,8 +187,6 @@ class WindowsAsShownTest : public QObject {
   void theSaveDialogProposesOutTxtAndListsEveryFile() {
     WriteFile("notes", "x");
     WriteFile("result.rtf", "x");
-    const QString current = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder_->path()));
     QtFileDialogs dialogs;
     QWidget window;
     QString proposed;
@@ -199,6 +197,11 @@ class WindowsAsShownTest : public QObject {
     connect(&reader, &QTimer::timeout, this, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
+      if (dialog->acceptMode() == QFileDialog::AcceptOpen) {  // opens a file there, so that saving starts there
+        dialog->selectFile(QDir(folder_->path()).filePath(QStringLiteral("notes")));
+        static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+        return;
+      }
       const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
       listed.clear();
       for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
@@ -207,11 +210,12 @@ class WindowsAsShownTest : public QObject {
       // The folder is read in the background.
       if (!listed.contains(QStringLiteral("result.rtf")) && waited.elapsed() < 5000) return;
       proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-      dialog->accept();
+      static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
     });
     reader.start(5);
+    QVERIFY(dialogs.OpenSource(&window));
+    waited.start();
     const std::optional<QString> chosen = dialogs.SaveResult(&window);
-    QDir::setCurrent(current);
     QCOMPARE(proposed, QStringLiteral("out.txt"));
     listed.sort();
     QCOMPARE(listed, QStringList({QStringLiteral("notes"), QStringLiteral("result.rtf")}));
