@@ -54,6 +54,15 @@ TEST(AtomicFile, AMissingFolderNamesTheTarget) {
   }
 }
 
+// An empty name, the user dictionary's where nothing is kept, writes nothing,
+// not even a temporary file in the current folder.
+TEST(AtomicFile, AnEmptyNameWritesNothing) {
+  test::FaultyFileEnv env;
+  EXPECT_THROW(WriteFileAtomically("", "x", {}, env), FileOpenError);
+  EXPECT_EQ(env.writes, 0);
+  EXPECT_EQ(env.steps, std::vector<std::string>());
+}
+
 // Each step of a save that fails leaves the old file whole, no temporary
 // beside it, and an error that names the file and the reason.
 TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldFile) {
