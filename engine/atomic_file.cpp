@@ -28,8 +28,12 @@ mode_t ModeFor(const std::filesystem::path& target) {
 // Linux gives up on a chain of links at 40 as well.
 constexpr int kMaxLinkHops = 40;
 
+[[noreturn]] void Refuse(const char* what, const std::filesystem::path& target, const char* reason) {
+  throw FileOpenError(std::string(what) + " \"" + target.string() + "\". " + reason);
+}
+
 [[noreturn]] void Refuse(const char* what, const std::filesystem::path& target, int error) {
-  throw FileOpenError(std::string(what) + " \"" + target.string() + "\". " + std::strerror(error));
+  Refuse(what, target, std::strerror(error));
 }
 
 // A symbolic link is followed, so that the link stays and the file it names
@@ -46,12 +50,15 @@ std::filesystem::path FollowLinks(const std::filesystem::path& target) {
   Refuse("Cannot create file", target, ELOOP);
 }
 
-// A file the user made read-only is refused, though its folder would let a
+// A FIFO, a device or a folder under the target's name is refused, as
+// reading refuses them: a rename would put a plain file in its place. A file
+// the user made read-only is refused too, though its folder would let a
 // rename replace it. The superuser passes every permission check, so for
 // them a file without any write permission counts as read-only.
-void RefuseReadOnly(const std::filesystem::path& file, const std::filesystem::path& target) {
+void RefuseUnwritable(const std::filesystem::path& file, const std::filesystem::path& target) {
   struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (::stat(file.c_str(), &info) != 0) return;
+  if (!S_ISREG(info.st_mode)) Refuse("Cannot create file", target, "Not a regular file");
   if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
     Refuse("Cannot write file", target, EACCES);
   }
@@ -105,7 +112,9 @@ int SyncOpened(const std::filesystem::path& file, FileEnv& env, int (FileEnv::*s
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWriteOptions& options, FileEnv& env)
     : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env), sync_(options.sync) {
-  RefuseReadOnly(destination_, target_);
+  // An empty name names no file; its temporary one would land in the current folder.
+  if (target_.empty()) Refuse("Cannot create file", target_, ENOENT);
+  RefuseUnwritable(destination_, target_);
   const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
   std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
   fd_ = env_.CreateUnique(pattern);

@@ -2,7 +2,8 @@
 // folder, which is flushed to disk and renamed over the target, so a crash or
 // a full disk leaves either the old file or the new one, never a half of it.
 // A symbolic link is followed (the link stays, the file it names is
-// replaced); a file without write permission for the user is refused.
+// replaced); a file without write permission for the user, and a target
+// that is not a regular file (a FIFO, a device), are refused.
 #pragma once
 
 #include <filesystem>

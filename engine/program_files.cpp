@@ -1,12 +1,16 @@
 #include "program_files.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "errors.h"
 #include "string_list.h"
 
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,6 +39,27 @@ bool WritableFolder(const std::filesystem::path& folder) {
 #endif
 }
 
+// Makes the folder and each missing one above it, top down, for the user
+// alone (0700 less the umask); throws naming the first that can't be made.
+void CreatePrivateFolders(const std::filesystem::path& folder) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    std::error_code error;
+    if (std::filesystem::is_directory(made, error)) continue;
+#ifdef _WIN32
+    std::filesystem::create_directory(made, error);
+    const int failure = error.value();
+#else
+    const int failure = ::mkdir(made.c_str(), 0700) == 0 ? 0 : errno;
+#endif
+    // Another process may have made it meanwhile.
+    if (failure != 0 && !std::filesystem::is_directory(made, error)) {
+      throw FileOpenError("Cannot create folder \"" + made.string() + "\". " + std::strerror(failure));
+    }
+  }
+}
+
 }  // namespace
 
 ProgramFiles::ProgramFiles(std::filesystem::path folder)
@@ -44,7 +69,22 @@ ProgramFiles::ProgramFiles(std::filesystem::path settings, std::filesystem::path
                            std::vector<std::filesystem::path> huge_dictionary)
     : settings_folder(std::move(settings)),
       data_folder(std::move(data)),
-      huge_dictionary_folders(std::move(huge_dictionary)) {}
+      huge_dictionary_folders(std::move(huge_dictionary)),
+      per_user(true) {}
+
+ProgramFiles ProgramFiles::WithoutHome(std::vector<std::filesystem::path> huge_dictionary_folders) {
+  ProgramFiles files({}, {}, std::move(huge_dictionary_folders));
+  files.per_user = false;
+  return files;
+}
+
+std::filesystem::path ProgramFiles::SettingsFile() const {
+  return KeepsFiles() ? settings_folder / kSettingsFileName : std::filesystem::path();
+}
+
+std::filesystem::path ProgramFiles::UserDictionaryFile() const {
+  return KeepsFiles() ? data_folder / kUserDictionaryFile : std::filesystem::path();
+}
 
 std::optional<std::filesystem::path> ProgramFiles::HugeDictionaryFile() const {
   for (const std::filesystem::path& folder : huge_dictionary_folders) {
@@ -54,12 +94,8 @@ std::optional<std::filesystem::path> ProgramFiles::HugeDictionaryFile() const {
 }
 
 void ProgramFiles::CreateFolders() const {
-  for (const std::filesystem::path& folder : {settings_folder, data_folder}) {
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-      std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-  }
+  if (!per_user) return;
+  for (const std::filesystem::path& folder : {settings_folder, data_folder}) CreatePrivateFolders(folder);
 }
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
@@ -77,10 +113,12 @@ ProgramFiles LocateProgramFiles(const ProgramFolderFacts& facts, const Environme
   if (facts.writable && !facts.installed) return ProgramFiles(facts.folder);
   const auto config = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
   const auto data = BaseFolder(environment, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
-  if (!config || !data) return ProgramFiles(facts.folder);
-  std::vector<std::filesystem::path> huge{facts.folder, *data / kFolderName,
-                                          (facts.folder / ".." / "share" / kFolderName).lexically_normal()};
+  std::vector<std::filesystem::path> huge{facts.folder};
+  if (config && data) huge.push_back(*data / kFolderName);
+  huge.push_back((facts.folder / ".." / "share" / kFolderName).lexically_normal());
   if (huge.back() != system_data_folder) huge.push_back(system_data_folder);
+  // An installed program never writes into its own folder.
+  if (!config || !data) return ProgramFiles::WithoutHome(std::move(huge));
   return ProgramFiles(*config / kFolderName, *data / kFolderName, std::move(huge));
 }
 

@@ -20,20 +20,29 @@ inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
 struct ProgramFiles {
   // A portable copy: every file in this one folder, and nothing looked up elsewhere.
   ProgramFiles(std::filesystem::path folder);  // NOLINT: a folder is the common case
+  // The per-user folders of an installed program, made when missing.
   ProgramFiles(std::filesystem::path settings_folder, std::filesystem::path data_folder,
                std::vector<std::filesystem::path> huge_dictionary_folders);
+  // An installed program without a home folder: govnosets.ini and user.txt
+  // are kept nowhere, and only bigfuckdic.txt is looked for.
+  static ProgramFiles WithoutHome(std::vector<std::filesystem::path> huge_dictionary_folders);
 
-  std::filesystem::path settings_folder;  // govnosets.ini
-  std::filesystem::path data_folder;      // user.txt
+  std::filesystem::path settings_folder;  // govnosets.ini; empty without a home
+  std::filesystem::path data_folder;      // user.txt; empty without a home
   // Where bigfuckdic.txt is looked for, first match wins.
   std::vector<std::filesystem::path> huge_dictionary_folders;
+  bool per_user = false;  // the folders are the user's own, made when missing
 
-  std::filesystem::path SettingsFile() const { return settings_folder / kSettingsFileName; }
-  std::filesystem::path UserDictionaryFile() const { return data_folder / kUserDictionaryFile; }
+  // False without a home: then the two files below are empty paths.
+  bool KeepsFiles() const { return !settings_folder.empty(); }
+  std::filesystem::path SettingsFile() const;
+  std::filesystem::path UserDictionaryFile() const;
   // The first bigfuckdic.txt that exists, or nothing.
   std::optional<std::filesystem::path> HugeDictionaryFile() const;
-  // Creates the settings and data folders that are missing, readable by the
-  // user alone. A failure is left for the first write there to report.
+  // Creates the per-user settings and data folders that are missing, and
+  // every missing folder above them, readable by the user alone as the XDG
+  // rules ask. Throws FileOpenError naming the folder that can't be made and
+  // the reason. A portable copy's folder is never made.
   void CreateFolders() const;
 };
 
@@ -57,8 +66,8 @@ ProgramFolderFacts InspectProgramFolder(const std::filesystem::path& folder);
 // (defaults ~/.config and ~/.local/share; a relative value is ignored, as the
 // XDG rules say). The huge dictionary is then looked for in the program
 // folder, the per-user folder, the installation's share/slovomol and
-// system_data_folder, in that order. Without a home folder the files stay in
-// the program folder.
+// system_data_folder, in that order. Without a home folder the settings and
+// user.txt are kept nowhere.
 ProgramFiles LocateProgramFiles(const ProgramFolderFacts& facts, const EnvironmentLookup& environment,
                                 const std::filesystem::path& system_data_folder);
 

@@ -15,7 +15,7 @@ inline constexpr std::size_t kReportBodyLimit = 16 * 1024;
 // The user's texts, UTF-8.
 inline constexpr const char* kNoPhraseMessage = "Сначала выделите бредовую фразу (а лучше предложение)!";
 inline constexpr const char* kOneWordMessage =
-    "Не надо посылать всего одно слово, ведь нифига не ясно как исправить!\n"
+    "Не надо посылать всего одно слово, ведь нифига не ясно как исправить!\r\n"
     "Укажите хотя бы фразу, а лучше всё предложение";
 inline constexpr const char* kThanksMessage = "Спасибо, бред отправлен куда следует";
 

@@ -1,5 +1,6 @@
 // Replacing a file as a whole: the old file survives every failure.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,15 @@ TEST(AtomicFile, AMissingFolderNamesTheTarget) {
   } catch (const FileOpenError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/folder/out.txt"), std::string::npos);
   }
+}
+
+// An empty name, the user dictionary's where nothing is kept, writes nothing,
+// not even a temporary file in the current folder.
+TEST(AtomicFile, AnEmptyNameWritesNothing) {
+  test::FaultyFileEnv env;
+  EXPECT_THROW(WriteFileAtomically("", "x", {}, env), FileOpenError);
+  EXPECT_EQ(env.writes, 0);
+  EXPECT_EQ(env.steps, std::vector<std::string>());
 }
 
 // Each step of a save that fails leaves the old file whole, no temporary
@@ -133,6 +143,36 @@ TEST(AtomicFile, AReadOnlyTargetIsRefused) {
   }
   EXPECT_EQ(ReadFileBytes(target), "kept");
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// A FIFO or a device under the target's name, directly or through a link, is
+// refused naming the target, and stays what it was: reading refuses them too.
+TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefused) {
+  test::TempFolder folder;
+  const auto fifo = folder.Path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("fifo", folder.Path() / "link-to-fifo");
+  std::vector<std::string> targets = {"fifo", "link-to-fifo"};
+  // Making a device node needs the superuser and a system that lets them.
+  if (::mknod((folder.Path() / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    std::filesystem::create_symlink("device", folder.Path() / "link-to-device");
+    targets.insert(targets.end(), {"device", "link-to-device"});
+  }
+  for (const std::string& name : targets) {
+    SCOPED_TRACE(name);
+    const auto target = folder.Path() / name;
+    try {
+      WriteFileAtomically(target, "new");
+      FAIL() << "replaced";
+    } catch (const FileOpenError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + target.string() + "\". Not a regular file");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  if (targets.size() > 2) {
+    EXPECT_TRUE(std::filesystem::is_character_file(folder.Path() / "device"));
+  }
+  EXPECT_EQ(EntriesIn(folder.Path()), targets.size());
 }
 
 // Links are followed, relative or absolute, in a chain, or dangling: the links

@@ -78,6 +78,33 @@ done
 err=$(printf 'текст' | "$cli" batch --files --count 2 --base "$folder/gone/x" 2>&1 >/dev/null); code=$?
 check "batch unwritable folder names the file" "1 yes" "$code $([[ $err == *gone/x_1.txt* ]] && echo yes)"
 
+# A FIFO under an output's name, directly or through a link, is refused and stays.
+mkfifo "$folder/pipe.titlesxml" "$folder/pipe_1.txt"
+ln -s pipe.titlesxml "$folder/link.titlesxml"
+for run in "pipe:--xml:pipe.titlesxml" "pipe:--files:pipe_1.txt" "link:--xml:link.titlesxml"; do
+  IFS=: read -r base kind file <<<"$run"
+  err=$(printf 'текст' | "$cli" batch $kind --count 1 --base "$folder/$base" --options "" 2>&1 >/dev/null); code=$?
+  check "batch $kind refuses the FIFO $file" "1 Cannot create file \"$folder/$file\". Not a regular file fifo" \
+    "$code $err $(stat -c %F "$folder/${file/link/pipe}" | cut -c1-4)"
+done
+
+# Output that does not reach standard output fails the command, naming why.
+commands=("rewrite --folder $folder --options synuser"
+          "stats $folder/a.txt $folder/b.txt"
+          "synonyms --folder $folder дом"
+          "batch --count 1 --base $folder/out --folder $folder --options ''")
+for command in "${commands[@]}"; do
+  for target in "/dev/full:No space left on device" "closed:Bad file descriptor"; do
+    if [[ ${target%%:*} == closed ]]; then
+      err=$(eval "printf 'дом стоит' | \"\$cli\" $command" 2>&1 >&-); code=$?
+    else
+      err=$(eval "printf 'дом стоит' | \"\$cli\" $command" 2>&1 >/dev/full); code=$?
+    fi
+    check "${command%% *} to ${target%%:*} standard output" "1 cannot write standard output: ${target#*:}" \
+      "$code $(tail -1 <<<"$err")"
+  done
+done
+
 # Waits up to 5 s for a run's temporary file; prints "left" or "none".
 temporaries() {
   for _ in $(seq 50); do

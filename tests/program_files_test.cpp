@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "errors.h"
 #include "test_support.h"
 #include "working_dictionary.h"
 
@@ -56,8 +57,14 @@ TEST(LocateProgramFiles, ChoosesTheFoldersByTheProgramFolderAndTheEnvironment) {
        {"/usr/bin", "/home/u/.local/share/slovomol", system}},
       {"XDG folders without a home", {"/usr/bin", false, true}, {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/dat"}},
        "/cfg/slovomol", "/dat/slovomol", {"/usr/bin", "/dat/slovomol", system}},
-      {"no home at all keeps the program folder", {"/usr/bin", false, true}, {}, "/usr/bin", "/usr/bin", {"/usr/bin"}},
-      {"a relative home is no home", {"/usr/bin", false, true}, {{"HOME", "u"}}, "/usr/bin", "/usr/bin", {"/usr/bin"}},
+      {"no home keeps nothing, even in a folder root may write", {"/usr/bin", true, true}, {}, "", "",
+       {"/usr/bin", system}},
+      {"no home keeps nothing in a read-only folder", {"/opt/s/bin", false, false}, {}, "", "",
+       {"/opt/s/bin", "/opt/s/share/slovomol", system}},
+      {"a relative home is no home", {"/usr/bin", false, true}, {{"HOME", "u"}}, "", "", {"/usr/bin", system}},
+      {"half the XDG folders without a home", {"/usr/bin", false, true}, {{"XDG_CONFIG_HOME", "/cfg"}}, "", "",
+       {"/usr/bin", system}},
+      {"a portable copy keeps its folder without a home", {"/opt/s", true, false}, {}, "/opt/s", "/opt/s", {"/opt/s"}},
   };
   for (const LocateCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,8 +72,9 @@ TEST(LocateProgramFiles, ChoosesTheFoldersByTheProgramFolderAndTheEnvironment) {
     EXPECT_EQ(files.settings_folder, c.settings);
     EXPECT_EQ(files.data_folder, c.data);
     EXPECT_EQ(files.huge_dictionary_folders, c.huge);
-    EXPECT_EQ(files.SettingsFile(), c.settings / "govnosets.ini");
-    EXPECT_EQ(files.UserDictionaryFile(), c.data / "user.txt");
+    EXPECT_EQ(files.KeepsFiles(), !c.settings.empty());
+    EXPECT_EQ(files.SettingsFile(), c.settings.empty() ? path() : c.settings / "govnosets.ini");
+    EXPECT_EQ(files.UserDictionaryFile(), c.data.empty() ? path() : c.data / "user.txt");
   }
 }
 
@@ -117,15 +125,46 @@ TEST(InspectProgramFolder, TellsAPortableCopyFromAnInstalledProgram) {
   }
 }
 
+// Every folder made, the base folders above ours included, is the user's alone.
 TEST(ProgramFiles, CreateFoldersMakesMissingFoldersPrivate) {
   TempFolder home;
+  const mode_t umask = ::umask(022);
   const ProgramFiles files(home.Path() / ".config" / "slovomol", home.Path() / ".local" / "share" / "slovomol", {});
   files.CreateFolders();
-  for (const path& folder : {files.settings_folder, files.data_folder}) {
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all) << folder;
+  ::umask(umask);
+  for (const char* folder : {".config", ".config/slovomol", ".local", ".local/share", ".local/share/slovomol"}) {
+    ASSERT_TRUE(std::filesystem::is_directory(home.Path() / folder)) << folder;
+    EXPECT_EQ(std::filesystem::status(home.Path() / folder).permissions(), std::filesystem::perms::owner_all) << folder;
   }
+  std::filesystem::permissions(home.Path() / ".config", std::filesystem::perms::all);
   files.CreateFolders();  // existing folders are left as they are
+  EXPECT_EQ(std::filesystem::status(home.Path() / ".config").permissions(), std::filesystem::perms::all);
+}
+
+// The folder that can't be made is named with the reason, not the later
+// write's "No such file or directory".
+TEST(ProgramFiles, CreateFoldersNamesTheFolderThatCantBeMadeAndWhy) {
+  TempFolder home;
+  home.Write("file", "");
+  const ProgramFiles files(home.Path() / "file" / ".config" / "slovomol", home.Path() / "data", {});
+  try {
+    files.CreateFolders();
+    FAIL() << "made";
+  } catch (const FileOpenError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot create folder \"" + (home.Path() / "file").string() + "\". File exists");
+  }
+}
+
+// Neither a portable copy's folder nor a missing home makes any folder.
+TEST(ProgramFiles, OnlyPerUserFoldersAreMade) {
+  TempFolder folder;
+  ProgramFiles(folder.Path() / "gone").CreateFolders();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "gone"));
+  const ProgramFiles homeless = ProgramFiles::WithoutHome({folder.Path()});
+  homeless.CreateFolders();
+  EXPECT_FALSE(homeless.KeepsFiles());
+  EXPECT_EQ(homeless.huge_dictionary_folders, std::vector<path>{folder.Path()});
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "rewriter.h"
 #include "rtf_writer.h"
 #include "shingles.h"
-#include "slovomol_settings.h"
 #include "synonym_menu.h"
 #include "source_file.h"
 #include "text_conversion.h"
@@ -83,6 +82,16 @@ void ShowAndRaise(QWidget* window, const QWidget* main_window) {
 }
 
 std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+
+// Names the package that installs the huge dictionary and the folder where
+// the file can be put by hand.
+QString HugeDictionaryMissingMessage(const ProgramFiles& files) {
+  const std::filesystem::path folder = files.data_folder.empty() ? files.huge_dictionary_folders.front()
+                                                                 : files.data_folder;
+  return QStringLiteral("Не найден говнословарь!\r\nУстановите пакет slovomol-huge-dictionary или положите "
+                        "bigfuckdic.txt в папку ") +
+         QString::fromStdU16String(folder.u16string());
+}
 
 // Resets a flag when the handler ends, however it ends.
 class FlagGuard {
@@ -363,14 +372,18 @@ void TForm1::FlatButton5Click() { ShowAndRaise(batch_window_, this); }
 void TForm1::FlatButton6Click() { ShowAndRaise(dictionary_editor_, this); }
 
 void TForm1::syncountClick() {
-  RunHandler(this, [this] { ChangeSynonymMode(); });
-  emit OptionsChanged();
+  bool store = false;
+  RunHandler(this, [this, &store] { store = ChangeSynonymMode(); });
+  if (store) emit OptionsChanged();
 }
 
 // "adjcheck", "synadj", "syngverb", "synuser": store the settings
 void TForm1::adjcheckClick() { emit OptionsChanged(); }
 
-void TForm1::ChangeSynonymMode() {
+// True when the settings are to be stored now. The fall-back to mode 0 stores
+// them in its own mode change; the huge dictionary's mode is stored once the
+// file has loaded, and not at all when it fails to.
+bool TForm1::ChangeSynonymMode() {
   huge_load_->Forget();
   if (!rewriting_) Label2_->hide();
   SetModeControlsEnabled(true);
@@ -378,30 +391,35 @@ void TForm1::ChangeSynonymMode() {
   const int mode = syncountItems_->checkedId();
   if (mode != kHugeDictionary) {
     dictionary_.ChangeMode(mode);
-    return;
+    return true;
   }
   const std::optional<std::filesystem::path> file = files_.HugeDictionaryFile();
   if (!file) {
     syncountItems_->button(kFewVariants)->setChecked(true);
-    ShowMessage(this, QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ") +
-                          QString::fromUtf8(kHugeDictionaryUrl) + QStringLiteral(" и распакуйте в папку с Словомолом"));
-    return;
+    ShowMessage(this, HugeDictionaryMissingMessage(files_));
+    return false;
   }
   // A file of tens of megabytes takes a second or two: the window stays live,
   // with the busy notice shown, and a rewrite started meanwhile waits for it.
   dictionary_.UseHugeDictionary(std::make_shared<const DictionaryView>());
   SetModeControlsEnabled(false);
-  govno_->setText(QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
+  govno_->setText(QStringLiteral("\r\nВКЛЮЧЕН РЕЖИМ\r\nГОВНОКОНТЕНТА"));
   govno_->show();
   Label2_->show();
-  huge_load_->Start(*file, [this](std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
-    HugeDictionaryLoaded(std::move(view), error);
+  huge_load_->Start(*file, [this, store = !restoring_settings_](std::shared_ptr<const DictionaryView> view,
+                                                                 std::exception_ptr error) {
+    HugeDictionaryLoaded(std::move(view), error, store);
   });
+  return false;
 }
 
-void TForm1::HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error) {
+void TForm1::HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error, bool store) {
   if (!rewriting_) Label2_->hide();
-  if (!error) return dictionary_.UseHugeDictionary(std::move(view));
+  if (!error) {
+    dictionary_.UseHugeDictionary(std::move(view));
+    if (store) emit OptionsChanged();
+    return;
+  }
   // Left empty, as a file that can't be read leaves it.
   dictionary_.UseHugeDictionary(std::make_shared<const DictionaryView>());
   govno_->hide();

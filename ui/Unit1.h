@@ -62,6 +62,9 @@ class TForm1 : public QWidget, public OptionSource {
   void FlatButton6Click();
   void syncountClick();
   void adjcheckClick();
+  // Set while the settings are restored: a mode change then stores nothing,
+  // also when the huge dictionary it loads is ready later.
+  void SetRestoringSettings(bool restoring) { restoring_settings_ = restoring; }
 
  signals:
   // A stored option changed: the batch window writes the settings file.
@@ -77,8 +80,8 @@ class TForm1 : public QWidget, public OptionSource {
   void BuildOptionBoxes();
   void BuildStatistics();
   void WireHandlers();
-  void ChangeSynonymMode();
-  void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error);
+  bool ChangeSynonymMode();
+  void HugeDictionaryLoaded(std::shared_ptr<const DictionaryView> view, std::exception_ptr error, bool store);
   void SetModeControlsEnabled(bool enabled);
   void rich1Change();
   void rich2Change();
@@ -125,6 +128,7 @@ class TForm1 : public QWidget, public OptionSource {
   EditorStatistics* source_statistics_ = nullptr;
   EditorStatistics* result_statistics_ = nullptr;
   bool rewriting_ = false;
+  bool restoring_settings_ = false;
   // Thrown out of a rewrite's message-loop pause once the window has closed,
   // so that the rewrite stops instead of running on behind it.
   struct ProgramClosing {};

@@ -98,7 +98,7 @@ void TForm3::Run() {
     return;
   }
   SetRunning(false);
-  ShowMessage(this, QStringLiteral("Выполнено! Результат в этой папке:\n") +
+  ShowMessage(this, QStringLiteral("Выполнено! Результат в этой папке:\r\n") +
                         QString::fromStdString(FolderOf(PathOf(Edit2_->text()))));
 }
 

@@ -10,13 +10,35 @@
 namespace slovomol {
 namespace {
 
-QTextCharFormat FormatOf(const CharacterStyle& style) {
+// "MS Sans Serif", the face the windows were designed in and the one saved
+// results name, is missing here: the editor's own font stands in for it, its
+// 8 points being the editor's size, as the window font stands in for it.
+const QString kDesignFont = QStringLiteral("MS Sans Serif");
+constexpr int kDesignHalfPoints = 16;
+
+void SetSizeInDesignFont(QTextCharFormat& format, int half_points, const QFont& editor_font) {
+  const double scale = static_cast<double>(half_points) / kDesignHalfPoints;
+  if (editor_font.pixelSize() > 0) {
+    format.setProperty(QTextFormat::FontPixelSize, std::max(1, qRound(editor_font.pixelSize() * scale)));
+  } else {
+    format.setFontPointSize(editor_font.pointSizeF() * scale);
+  }
+}
+
+QTextCharFormat FormatOf(const CharacterStyle& style, const QFont& editor_font) {
   QTextCharFormat format;
   format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(style.italic);
   format.setFontUnderline(style.underline);
-  if (!style.font.empty()) format.setFontFamilies({FromCp1251(style.font)});
-  if (style.half_points > 0) format.setFontPointSize(style.half_points / 2.0);
+  const QString family = FromCp1251(style.font);
+  if (family.compare(kDesignFont, Qt::CaseInsensitive) == 0) {
+    if (style.half_points > 0 && style.half_points != kDesignHalfPoints) {
+      SetSizeInDesignFont(format, style.half_points, editor_font);
+    }
+  } else {
+    if (!family.isEmpty()) format.setFontFamilies({family});
+    if (style.half_points > 0) format.setFontPointSize(style.half_points / 2.0);
+  }
   if (style.color) format.setForeground(QColor::fromRgb(*style.color));
   return format;
 }
@@ -82,7 +104,7 @@ std::unique_ptr<QTextDocument> BuildStyledDocument(const StyledText& runs, const
   cursor.beginEditBlock();
   for (const StyledRun& run : runs) {
     ForeignReader characters(run.foreign);
-    cursor.insertText(FromMarkedCp1251(run.text, characters), FormatOf(run.style));
+    cursor.insertText(FromMarkedCp1251(run.text, characters), FormatOf(run.style, font));
   }
   cursor.endEditBlock();
   return Finished(std::move(document));

@@ -6,10 +6,13 @@
 namespace slovomol {
 namespace {
 
-const QString kFilter = QStringLiteral("Нули и единички (*.*)");
+// Every file, as "*.*" means on Windows: "*" also matches names without a dot.
+const QString kFilter = QStringLiteral("Нули и единички (*)");
 
-// The filters show their names only: "(*.)" and "(*.*)" say nothing to a user.
-// The option applies to the filters set after it.
+// The filters show their names only: "(*.)" and "(*)" say nothing to a user.
+// The option applies to the filters set after it; setting them again puts
+// the first filter's extension in place of a proposed name's, so a name is
+// proposed only after this.
 void ShowFilterNamesOnly(QFileDialog& dialog) {
   const QStringList filters = dialog.nameFilters();
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -30,6 +33,7 @@ std::optional<QString> QtFileDialogs::OpenSource(QWidget* parent) {
   dialog.setObjectName(QStringLiteral("od"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
+  ShowFilterNamesOnly(dialog);
   return Run(dialog);
 }
 
@@ -40,12 +44,12 @@ std::optional<QString> QtFileDialogs::SaveResult(QWidget* parent) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  ShowFilterNamesOnly(dialog);
   dialog.selectFile(QStringLiteral("out.txt"));
   return Run(dialog);
 }
 
 std::optional<QString> QtFileDialogs::Run(QFileDialog& dialog) {
-  ShowFilterNamesOnly(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const std::optional<QString> file = Chosen(dialog.selectedFiles().first());
   if (file) last_folder_ = QFileInfo(*file).absolutePath();
@@ -59,6 +63,7 @@ std::optional<QString> QtFileDialogs::ChooseBaseName(QWidget* parent) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  ShowFilterNamesOnly(dialog);
   if (!last_base_name_.isEmpty()) dialog.selectFile(last_base_name_);
   const auto chosen = Run(dialog);
   if (chosen) last_base_name_ = *chosen;

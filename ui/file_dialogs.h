@@ -20,7 +20,7 @@ class FileDialogs {
   virtual std::optional<QString> ChooseBaseName(QWidget* parent) = 0;
 };
 
-// `od` and `sd`: one filter "Нули и единички" (*.*); saving proposes "out.txt"
+// `od` and `sd`: one filter "Нули и единички" (every file); saving proposes "out.txt"
 // and replaces an existing file without a question. Both open in the folder
 // last used in either of them during this run.
 class QtFileDialogs : public FileDialogs {

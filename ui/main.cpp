@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "application.h"
+#include "errors.h"
 #include "file_dialogs.h"
 #include "program_files.h"
 
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
   // The folder of the executable, or the per-user folders of an installed program.
   const slovomol::ProgramFiles files =
       slovomol::LocateProgramFiles(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
-  files.CreateFolders();
+  try {
+    files.CreateFolders();
+  } catch (const slovomol::FileOpenError&) {
+    // The first save of the settings reports it.
+  }
   slovomol::QtFileDialogs dialogs;
   slovomol::TForm1 form1(files, dialogs);
   form1.FormCreate();

@@ -1,5 +1,8 @@
 #include "message_boxes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <iostream>
@@ -8,6 +11,30 @@
 
 namespace slovomol {
 namespace {
+
+// Window managers draw a title bold and larger than the program's font,
+// between a window icon and up to three buttons, and cut it in the middle
+// when the window is narrower: room for both sides, as the title is often centred.
+constexpr int kTitleBarPointSize = 11;
+constexpr int kTitleBarSideRoom = 90;
+
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSize(kTitleBarPointSize);
+  return QFontMetrics(font).horizontalAdvance(title) + 2 * kTitleBarSideRoom;
+}
+
+// The box sizes itself to its layout whenever it is shown or laid out again:
+// an empty row as wide as the title bar needs widens it from the start.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 
 // Takes the keyboard focus when shown, also before any other window of the program is.
 class FocusedMessageBox : public QMessageBox {
@@ -29,6 +56,7 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
   FocusedMessageBox box(icon, kApplicationTitle, text, QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   if (!details.isEmpty()) box.setDetailedText(details);
+  MakeRoomForTitle(box);
   box.exec();
 }
 

@@ -11,10 +11,15 @@
 #include "Unit3.h"
 #include "batch_settings.h"
 #include "errors.h"
+#include "message_boxes.h"
 #include "text_conversion.h"
 
 namespace slovomol {
 namespace {
+
+const QString kSettingsNotKeptMessage =
+    QStringLiteral("Настройки и свои синонимы не будут сохранены: не задана домашняя папка (HOME), "
+                   "а в ней ~/.config/slovomol и ~/.local/share/slovomol");
 
 QButtonGroup& SyncountItems(TForm1& main_window) {
   return *main_window.findChild<QGroupBox*>(QStringLiteral("syncount"))->findChild<QButtonGroup*>();
@@ -54,7 +59,11 @@ class TForm3::SettingsBinding : public SettingsControls {
   void SetSynadj(bool checked) override { Option(main_, "synadj").setChecked(checked); }
   void SetSynuser(bool checked) override { Option(main_, "synuser").setChecked(checked); }
   void SetSyngverb(bool checked) override { Option(main_, "syngverb").setChecked(checked); }
-  void SetSyncount(int item) override { SelectSyncount(SyncountItems(main_), item); }
+  void SetSyncount(int item) override {
+    main_.SetRestoringSettings(true);
+    SelectSyncount(SyncountItems(main_), item);
+    main_.SetRestoringSettings(false);
+  }
   void SetPath(const std::string& path) override { form_.Edit2_->setText(FromCp1251(path)); }
   void SetGcopies(long long copies) override { form_.gcopies_->setValue(static_cast<int>(copies)); }
   void SetGxml(bool checked) override { (checked ? form_.gxml_ : form_.gfiles_)->setChecked(true); }
@@ -72,15 +81,17 @@ class TForm3::SettingsBinding : public SettingsControls {
 
 void TForm3::LoadSettings() {
   settings_loaded_ = false;
+  if (!files_.KeepsFiles()) ShowMessage(this, kSettingsNotKeptMessage);
   SettingsBinding binding(*this);
   RestoreSettings(IniFile::Load(SettingsPath()), binding);
   settings_loaded_ = true;
 }
 
 void TForm3::SaveSettings() {
-  if (!settings_loaded_) return;
+  if (!settings_loaded_ || !files_.KeepsFiles()) return;
   const std::filesystem::path path = SettingsPath();
   try {
+    files_.CreateFolders();
     // Read again, so that lines edited by hand since the last save stay.
     IniFile file = IniFile::Load(path);
     StoreSettings(file, SettingsBinding(*this).Current());

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "cp1251_codec.h"
+#include "program_files.h"
 #include "string_list.h"
 #include "ui_test_support.h"
 
@@ -43,15 +45,19 @@ class BatchWindowTest : public QObject {
   Control* Batch(const char* name) { return Find<Control>(form_.get(), name); }
   QCheckBox* Option(const char* name) { return Find<QCheckBox>(main_.get(), name); }
 
-  // Starts the program's two windows over a settings file (none when empty).
-  void Start(const std::string& settings = std::string()) {
+  // Starts the program's two windows over a settings file (none when empty),
+  // with the files of a portable copy in the folder unless told otherwise.
+  void Start(const std::string& settings = std::string(), std::optional<ProgramFiles> files = std::nullopt) {
     form_.reset();
     main_.reset();
     if (!settings.empty()) std::ofstream(SettingsFile(), std::ios::binary) << settings;
-    main_ = std::make_unique<TForm1>(Folder(), *dialogs_);
-    form_ = std::make_unique<TForm3>(*main_, Folder(), *dialogs_);
+    if (!files) files = ProgramFiles(Folder());
+    main_ = std::make_unique<TForm1>(*files, *dialogs_);
+    form_ = std::make_unique<TForm3>(*main_, *files, *dialogs_);
     form_->FormCreate();
   }
+
+  bool HugeDictionaryLoading() { return !Find<QLabel>(main_.get(), "Label2")->isHidden(); }
 
   void SetSource(const char* utf8) { Find<TRichEditEx>(main_.get(), "rich1")->SetText(Utf8ToCp1251(utf8)); }
 
@@ -211,6 +217,82 @@ class BatchWindowTest : public QObject {
     QCOMPARE(ReadFileBytes(SettingsFile()), before);
   }
 
+  // A mode change stores the settings once; the huge dictionary's mode only
+  // when the file has loaded, and not when it fails to load.
+  void aModeChangeStoresTheSettingsOnce_data() {
+    QTest::addColumn<QString>("huge");  // what bigfuckdic.txt is
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("stores");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("missing: mode 0 instead") << QStringLiteral("missing") << 0 << 1 << 1 << QStringLiteral("syncount=0");
+    QTest::newRow("a file that loads") << QStringLiteral("file") << 2 << 0 << 1 << QStringLiteral("syncount=2");
+    QTest::newRow("a file that can't be read") << QStringLiteral("folder") << 2 << 1 << 0 << QStringLiteral("syncount=1");
+  }
+
+  void aModeChangeStoresTheSettingsOnce() {
+    QFETCH(QString, huge);
+    QFETCH(int, selected);
+    QFETCH(int, boxes);
+    QFETCH(int, stores);
+    QFETCH(QString, stored);
+    if (huge == QStringLiteral("file")) std::ofstream(Folder() / "bigfuckdic.txt") << "|a|b|\r\n";
+    if (huge == QStringLiteral("folder")) std::filesystem::create_directory(Folder() / "bigfuckdic.txt");
+    Start("[Main]\r\nsyncount=1\r\n");
+    QSignalSpy stored_settings(main_.get(), &TForm1::OptionsChanged);
+    test::MessageBoxCatcher catcher;
+    Find<QRadioButton>(main_.get(), "syncount2")->click();
+    QTRY_COMPARE(catcher.boxes.size(), boxes);
+    QTRY_VERIFY(!HugeDictionaryLoading());
+    QCOMPARE(Find<QGroupBox>(main_.get(), "syncount")->findChild<QButtonGroup*>()->checkedId(), selected);
+    QCOMPARE(stored_settings.count(), stores);
+    QVERIFY(QString::fromStdString(ReadFileBytes(SettingsFile())).contains(stored));
+  }
+
+  // A saved huge-dictionary mode loads at start-up and leaves the file as it is.
+  void aRestoredHugeDictionaryModeStoresNothing() {
+    std::ofstream(Folder() / "bigfuckdic.txt") << "|a|b|\r\n";
+    Start("[Main]\r\nsyncount=2\r\n");
+    QSignalSpy stored_settings(main_.get(), &TForm1::OptionsChanged);
+    QVERIFY(HugeDictionaryLoading());
+    QTRY_VERIFY(!HugeDictionaryLoading());
+    QCOMPARE(stored_settings.count(), 0);
+    Option("synuser")->click();  // the one option the mode leaves enabled
+    QCOMPARE(stored_settings.count(), 1);
+  }
+
+  // Without a home an installed program keeps its settings nowhere: it says
+  // so at start-up and writes no file, in its own folder or elsewhere.
+  void withoutAHomeTheSettingsAreKeptNowhere() {
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    test::MessageBoxCatcher catcher;
+    Start(std::string(), ProgramFiles::WithoutHome({Folder()}));
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text, QStringLiteral("Настройки и свои синонимы не будут сохранены: не задана домашняя "
+                                                   "папка (HOME), а в ней ~/.config/slovomol и ~/.local/share/slovomol"));
+    Option("adjcheck")->click();
+    Batch<QSpinBox>("gcopies")->setValue(25);
+    QDir::setCurrent(current);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QVERIFY(std::filesystem::is_empty(Folder()));
+  }
+
+  // A per-user folder that can't be made is reported with the reason.
+  void aSettingsFolderThatCantBeMadeNamesTheReason() {
+    std::ofstream(Folder() / "home");
+    const std::filesystem::path settings = Folder() / "home" / ".config" / "slovomol";
+    Start(std::string(), ProgramFiles(settings, Folder() / "data", {Folder()}));
+    test::MessageBoxCatcher catcher;
+    Option("adjcheck")->click();
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes[0].text,
+             QStringLiteral("Unable to write to ") + QString::fromStdString((settings / "govnosets.ini").string()) + '.');
+    QCOMPARE(catcher.boxes[0].details, QStringLiteral("Cannot create folder \"") +
+                                           QString::fromStdString((Folder() / "home").string()) +
+                                           QStringLiteral("\". File exists"));
+  }
+
   void runInFilesModeThroughTheButton() {
     Start();
     test::MessageBoxCatcher catcher;
@@ -224,7 +306,7 @@ class BatchWindowTest : public QObject {
     QVERIFY(!std::filesystem::exists(Folder() / "out.titlesxml"));
     QCOMPARE(catcher.boxes.size(), 1);
     QCOMPARE(catcher.boxes[0].text,
-             QStringLiteral("Выполнено! Результат в этой папке:\n") + folder_->path() + QStringLiteral("/"));
+             QStringLiteral("Выполнено! Результат в этой папке:\r\n") + folder_->path() + QStringLiteral("/"));
     QCOMPARE(RunButton()->text(), QStringLiteral("К бою!"));
     QCOMPARE(Batch<QProgressBar>("progress")->value(), 3);
   }

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QtTest>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "RichEditEx.h"
 #include "application.h"
@@ -55,6 +56,19 @@ class MainWindowTest : public QObject {
       }
     }
     return bold;
+  }
+
+  // Each run's face and size as shown, once.
+  static QStringList FontsShown(TRichEditEx* editor) {
+    QStringList fonts;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QFontInfo shown(it.fragment().charFormat().font().resolve(editor->document()->defaultFont()));
+        const QString font = QStringLiteral("%1 %2px").arg(shown.family()).arg(shown.pixelSize());
+        if (!fonts.contains(font)) fonts << font;
+      }
+    }
+    return fonts;
   }
 
   void SetOptions(bool adjcheck, bool synadj, bool syngverb, bool synuser) {
@@ -175,8 +189,9 @@ class MainWindowTest : public QObject {
       test::MessageBoxCatcher catcher;
       SelectMode(kHugeDictionary);
       QTRY_COMPARE(catcher.boxes.size(), 1);
-      QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Не найден говнословарь!\nСкачайте его отсюда: ")));
-      QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("/bigfuckdic.rar и распакуйте в папку с Словомолом")));
+      QCOMPARE(catcher.boxes[0].text, QStringLiteral("Не найден говнословарь!\r\nУстановите пакет "
+                                                     "slovomol-huge-dictionary или положите bigfuckdic.txt в папку ") +
+                                          folder_->path());
     }
     QVERIFY(Find<QRadioButton>("syncount0")->isChecked());
     QVERIFY(Find<QCheckBox>("synadj")->isEnabled());
@@ -185,7 +200,7 @@ class MainWindowTest : public QObject {
     // The file loads on a worker thread, under the busy notice; the rewrite waits for it.
     QVERIFY(Find<QLabel>("Label2")->isVisible());
     QVERIFY(Find<QLabel>("govno")->isVisible());
-    QCOMPARE(Find<QLabel>("govno")->text(), QStringLiteral("\nВКЛЮЧЕН РЕЖИМ\nГОВНОКОНТЕНТА"));
+    QCOMPARE(Find<QLabel>("govno")->text(), QStringLiteral("\r\nВКЛЮЧЕН РЕЖИМ\r\nГОВНОКОНТЕНТА"));
     for (const char* name : {"adjcheck", "synadj", "syngverb"}) QVERIFY(!Find<QCheckBox>(name)->isEnabled());
     QVERIFY(!Find<QLabel>("Label12")->isEnabled());
     QVERIFY(Find<QCheckBox>("synuser")->isEnabled());
@@ -226,6 +241,28 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("FlatButton2"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("Мой здание"));
     QCOMPARE(BoldText(Editor("rich1")), QStringLiteral("здание|"));
+    // The file names "MS Sans Serif", which stands for the editor's own font.
+    const QFontInfo editor(Editor("rich1")->font());
+    QCOMPARE(FontsShown(Editor("rich1")), QStringList({QStringLiteral("%1 %2px").arg(editor.family()).arg(editor.pixelSize())}));
+  }
+
+  // A FIFO or a device under the chosen name, or behind a link there, is
+  // refused naming it, and stays.
+  void savingRefusesWhatIsNoRegularFile() {
+    Editor("rich1")->SetText(Utf8ToCp1251("новый текст"));
+    ClickRewrite();
+    const std::filesystem::path fifo = Folder() / "fifo.rtf";
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo.rtf", Folder() / "link.rtf");
+    for (const char* name : {"fifo.rtf", "link.rtf"}) {
+      test::MessageBoxCatcher catcher;
+      dialogs_->save = QString::fromStdString((Folder() / name).string());
+      QTest::mouseClick(Find<QPushButton>("FlatButton3"), Qt::LeftButton);
+      QCOMPARE(catcher.boxes.size(), 1);
+      QCOMPARE(catcher.boxes[0].text,
+               QStringLiteral("Cannot create file \"") + *dialogs_->save + QStringLiteral("\". Not a regular file."));
+      QVERIFY(std::filesystem::is_fifo(fifo));
+    }
   }
 
   // A "|" of the source is text: shown and saved once, never taken for a change mark.

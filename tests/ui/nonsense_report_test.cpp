@@ -61,7 +61,7 @@ class NonsenseReportTest : public QObject {
     QTest::addColumn<QString>("message");
     const QString first = QStringLiteral("Сначала выделите бредовую фразу (а лучше предложение)!");
     const QString second = QStringLiteral(
-        "Не надо посылать всего одно слово, ведь нифига не ясно как исправить!\n"
+        "Не надо посылать всего одно слово, ведь нифига не ясно как исправить!\r\n"
         "Укажите хотя бы фразу, а лучше всё предложение");
     QTest::newRow("nothing selected") << QStringLiteral("текст") << QString() << first;
     QTest::newRow("blanks and line breaks") << QStringLiteral("а  \n  б") << QStringLiteral("  \n  ") << first;

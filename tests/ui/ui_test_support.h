@@ -33,6 +33,7 @@ struct CaughtBox {
   QPoint centre;         // of its frame, on the screen
   bool focused = false;  // the active window, with the keyboard focus inside
   QString details;       // the box's detailed text
+  int width = 0;
 };
 
 // Closes every message box that opens while it lives, keeping what it said.
@@ -58,7 +59,7 @@ class MessageBoxCatcher : public QObject {
     const bool focused = QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget());
     if (!focused && seen_for_.elapsed() < 200) return;
     boxes.append(CaughtBox{box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center(), focused,
-                           box->detailedText()});
+                           box->detailedText(), box->width()});
     seen_ = nullptr;
     box->accept();
   }

@@ -2,12 +2,14 @@
 // captions that fit their designed boxes, message boxes at start-up in the
 // middle of the screen with the keyboard focus.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -178,6 +180,70 @@ class WindowsAsShownTest : public QObject {
     QVERIFY(!dialogs.ChooseBaseName(&window));
     QCOMPARE(shown, QStringList({QStringLiteral("Нули и единички"), QStringLiteral("Нули и единички"),
                                  QStringLiteral("Укажите имя файла, без расширения!")}));
+  }
+
+  // "Слить результат в файл" proposes out.txt, and its list shows every file,
+  // those without a dot in their name too.
+  void theSaveDialogProposesOutTxtAndListsEveryFile() {
+    WriteFile("notes", "x");
+    WriteFile("result.rtf", "x");
+    QtFileDialogs dialogs;
+    QWidget window;
+    QString proposed;
+    QStringList listed;
+    QTimer reader;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&reader, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (dialog->acceptMode() == QFileDialog::AcceptOpen) {  // opens a file there, so that saving starts there
+        dialog->selectFile(QDir(folder_->path()).filePath(QStringLiteral("notes")));
+        static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+        return;
+      }
+      const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+      listed.clear();
+      for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+        listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+      }
+      // The folder is read in the background.
+      if (!listed.contains(QStringLiteral("result.rtf")) && waited.elapsed() < 5000) return;
+      proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+    });
+    reader.start(5);
+    QVERIFY(dialogs.OpenSource(&window));
+    waited.start();
+    const std::optional<QString> chosen = dialogs.SaveResult(&window);
+    QCOMPARE(proposed, QStringLiteral("out.txt"));
+    listed.sort();
+    QCOMPARE(listed, QStringList({QStringLiteral("notes"), QStringLiteral("result.rtf")}));
+    QCOMPARE(chosen, std::optional<QString>(QDir(folder_->path()).filePath(QStringLiteral("out.txt"))));
+  }
+
+  // A window manager draws the title bold and larger than the program's font,
+  // beside an icon and three buttons: every box leaves it that room.
+  void messageBoxesAreWideEnoughForTheirTitle() {
+    test::MessageBoxCatcher catcher;
+    ShowMessage(nullptr, QStringLiteral("Ок"));
+    ShowErrorBox(nullptr, QStringLiteral("Нет"), QStringLiteral("подробности"));
+    ShowMessage(nullptr, QStringLiteral("Не найден говнословарь!\r\nУстановите пакет slovomol-huge-dictionary"));
+    QFont title = qApp->font();
+    title.setBold(true);
+    title.setPointSize(11);
+    const int needed = QFontMetrics(title).horizontalAdvance(kApplicationTitle) + 2 * 3 * 24;
+    QCOMPARE(catcher.boxes.size(), 3);
+    for (const test::CaughtBox& box : catcher.boxes) {
+      QVERIFY2(box.width >= needed, qPrintable(QStringLiteral("%1: %2 < %3").arg(box.text).arg(box.width).arg(needed)));
+    }
+  }
+
+  // CR LF, the line break of the program's messages, shows as one break.
+  void aCrLfLineBreakShowsAsOne() {
+    QLabel cr_lf(QStringLiteral("Выполнено!\r\nпапка"));
+    QLabel lf(QStringLiteral("Выполнено!\nпапка"));
+    QCOMPARE(cr_lf.sizeHint(), lf.sizeHint());
   }
 
   void startUpMessagesAreCentredAndFocused_data() {

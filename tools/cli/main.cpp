@@ -8,6 +8,7 @@
 #include "cli_io.h"
 #include "report_command.h"
 #include "rewrite_command.h"
+#include "standard_output.h"
 #include "stats_command.h"
 #include "synonyms_command.h"
 
@@ -54,10 +55,7 @@ const std::vector<Command>& Commands() {
   return commands;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Args args(argv + 1, argv + argc);
+int Run(const Args& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << kUsage;
     return args.empty() ? 1 : 0;
@@ -81,4 +79,11 @@ int main(int argc, char** argv) {
   }
   std::cerr << "unknown command '" << args[0] << "'\n" << kUsage;
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StandardOutput standard_output;
+  return standard_output.Finish(Run(Args(argv + 1, argv + argc)), std::cerr);
 }

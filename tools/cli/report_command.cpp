@@ -9,6 +9,7 @@
 #include "report_client.h"
 #include "report_form.h"
 #include "text_counts.h"
+#include "toolfunc.h"
 
 namespace slovomol::cli {
 
@@ -62,7 +63,7 @@ int RunReport(const std::vector<std::string>& args, Streams streams) {
   const MarkedText text = ReadSource(parsed.file, streams.in, parsed.encoding.input);
   const CheckedPhrase checked = CheckPhrase(WithCrLfLineBreaks(text.text));
   const auto say = [&](std::ostream& out, const char* message) {
-    out << ToOutside(Utf8ToCp1251(message), parsed.encoding.Cp1251Output()) << "\n";
+    out << ToOutside(ReplaceEvery(Utf8ToCp1251(message), "\r\n", "\n"), parsed.encoding.Cp1251Output()) << "\n";
   };
   if (checked.check == PhraseCheck::kEmpty) return say(streams.err, kNoPhraseMessage), 1;
   if (checked.check == PhraseCheck::kOneWord) return say(streams.err, kOneWordMessage), 1;
