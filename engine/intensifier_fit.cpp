@@ -30,6 +30,13 @@ constexpr const char* kBoundFollowers[] = {
     "говоря", "сказать", "признаться", "ли",
 };
 
+// The case endings of the full forms; no short form ends in one but
+// -ым/-им/-ом/-ем ("незаменим").
+constexpr const char* kFullFormEndings[] = {
+    "ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ого", "его", "ому", "ему",
+    "ым", "им", "ом", "ем", "ую", "юю", "ых", "их", "ыми", "ими",
+};
+
 // Prepositions whose spelling follows the sound of the next word.
 constexpr const char* kSoundBoundPrepositions[] = {
     "со", "во", "об", "обо", "ко", "изо", "подо", "надо", "передо", "ото", "безо",
@@ -60,19 +67,30 @@ std::string_view FirstWord(std::string_view entry) {
   return entry.substr(0, entry.find_first_of(" ,"));
 }
 
+bool IsParenthetical(std::string_view entry) { return !entry.empty() && entry[0] == ','; }
+
 }  // namespace
 
-bool IntensifierFits(std::string_view previous_word, std::string_view entry, std::string_view next_word) {
+bool IsAttributiveForm(std::string_view adjective) {
+  static const auto endings = Converted(kFullFormEndings);
+  for (const std::string& ending : endings) {
+    if (adjective.size() > ending.size() + 1 && adjective.ends_with(ending)) return true;
+  }
+  return false;
+}
+
+bool IntensifierFits(std::string_view previous_word, std::string_view entry, std::string_view adjective,
+                     std::string_view next_word) {
   static const auto followers = Converted(kBoundFollowers);
   if (followers.contains(std::string(next_word))) return false;
+  if (IsParenthetical(entry) && IsAttributiveForm(adjective)) return false;
   if (previous_word.empty()) return true;
   if (ClosesThePhrase(previous_word)) return false;
   const std::string first = LowerCase(FirstWord(entry));
   if (first == previous_word) return false;
   // "о" becomes "об" before a vowel.
   static const std::string o = Utf8ToCp1251("о");
-  const bool parenthetical = !entry.empty() && entry[0] == ',';
-  return !(previous_word == o && !parenthetical && !first.empty() && IsVowel(first[0]));
+  return !(previous_word == o && !IsParenthetical(entry) && !first.empty() && IsVowel(first[0]));
 }
 
 }  // namespace slovomol

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "cp1251.h"
 #include "intensifier_fit.h"
@@ -75,15 +76,23 @@ std::string WordRightAfter(const Token& token, std::string_view text) {
   return LowerCase(text.substr(at, end - at));
 }
 
+// A uniform draw among the intensifiers that fit between the words around the
+// adjective; none when no entry does.
 void AddIntensifier(std::string& text, const exparr& items, const Token& token, std::string_view source,
                     const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
   if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
-  const int count = rewriter.intensifiers.Count();
-  const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
-  if (!IntensifierFits(WordRightBefore(items), entry, WordRightAfter(token, source))) return;
-  text = entry + " " + LowerCase(text);
+  const std::string before = WordRightBefore(items);
+  const std::string after = WordRightAfter(token, source);
+  const std::string adjective = LowerCase(text);
+  std::vector<int> fitting;
+  for (int i = 0; i < rewriter.intensifiers.Count(); ++i) {
+    if (IntensifierFits(before, rewriter.intensifiers[i], adjective, after)) fitting.push_back(i);
+  }
+  if (fitting.empty()) return;
+  const std::uint32_t pick = rewriter.random.Below(static_cast<std::uint32_t>(fitting.size()));
+  text = rewriter.intensifiers[fitting[pick]] + " " + adjective;
 }
 
 bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && text[0] == ','; }
