@@ -21,7 +21,10 @@ constexpr const char* kDegreeWords[] = {
     "очень", "чрезвычайно", "чересчур", "необычайно", "особенно", "исключительно", "предельно",
     "максимально", "сравнительно", "относительно", "почти", "гораздо", "намного", "значительно", "куда", "абсолютно", "невероятно", "безумно", "ужасно", "страшно",
     "жизненно", "смертельно", "чертовски", "жутко", "дико", "бесконечно", "безмерно", "редкость", "уж", "больше", "меньше",
-    "не", "ни",
+    "не", "ни", "угодно",
+    // The adverbs of the intensifier list itself.
+    "действительно", "именно", "сильно", "необыкновенно", "неимоверно", "несказанно", "потрясающе", "удивительно",
+    "взаправду", "впрямь", "истинно", "реально",
 };
 
 // Words after the adjective that make one phrase with it ("честно говоря",
@@ -40,6 +43,12 @@ constexpr const char* kFullFormEndings[] = {
 // Prepositions whose spelling follows the sound of the next word.
 constexpr const char* kSoundBoundPrepositions[] = {
     "со", "во", "об", "обо", "ко", "изо", "подо", "надо", "передо", "ото", "безо",
+};
+
+// The one-letter prepositions that become "во", "со", "ко" before a cluster
+// that begins with their own sound or its pair ("во впрямь", "со сложными").
+constexpr const char* kClusterBoundPrepositions[][2] = {
+    {"в", "вф"}, {"с", "сзшж"}, {"к", "кг"},
 };
 
 bool IsVowel(char c) {
@@ -69,6 +78,15 @@ std::string_view FirstWord(std::string_view entry) {
 
 bool IsParenthetical(std::string_view entry) { return !entry.empty() && entry[0] == ','; }
 
+// Whether the preposition before would need its longer form before the word.
+bool NeedsLongerPreposition(std::string_view preposition, std::string_view word) {
+  if (word.size() < 2 || IsVowel(word[1])) return false;
+  for (const auto& [letter, sounds] : kClusterBoundPrepositions) {
+    if (preposition == Utf8ToCp1251(letter)) return Utf8ToCp1251(sounds).find(word[0]) != std::string::npos;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsAttributiveForm(std::string_view adjective) {
@@ -88,9 +106,11 @@ bool IntensifierFits(std::string_view previous_word, std::string_view entry, std
   if (ClosesThePhrase(previous_word)) return false;
   const std::string first = LowerCase(FirstWord(entry));
   if (first == previous_word) return false;
+  if (IsParenthetical(entry)) return true;
+  if (NeedsLongerPreposition(previous_word, first)) return false;
   // "о" becomes "об" before a vowel.
   static const std::string o = Utf8ToCp1251("о");
-  return !(previous_word == o && !IsParenthetical(entry) && !first.empty() && IsVowel(first[0]));
+  return !(previous_word == o && !first.empty() && IsVowel(first[0]));
 }
 
 }  // namespace slovomol

@@ -10,7 +10,8 @@ namespace slovomol {
 // the intensifier list, possibly with its enclosing commas.
 // False after a degree word or a determiner that already grades the adjective
 // ("наиболее очень сложных"), after a preposition whose form depends on the
-// next word ("со удивительно спокойным", "о именно важном"), and where the
+// next word ("со удивительно спокойным", "о именно важном", "в впрямь
+// удобных"), and where the
 // entry would repeat the previous word ("на на самом деле"); and where the
 // adjective makes one phrase with the next word ("честно говоря", "мила ли").
 // Before an attributive form (adjective, lower-cased) only the adverbs fit: a

@@ -51,6 +51,13 @@ TEST(IntensifierFit, EntriesThatFitTheirPosition) {
       {"на", ",на самом деле,", "удобен", "", false},
       {"в", ",на самом деле,", "удобен", "", true},
       {"", "очень", "мила", "ли", false},
+      {"угодно", "действительно", "сложным", "", false},  // сколь угодно
+      {"действительно", "потрясающе", "полезными", "", false},
+      {"в", "впрямь", "удобных", "", false},            // would need "во"
+      {"в", "взаправду", "удобных", "", false},
+      {"в", "весьма", "удобных", "", true},
+      {"с", "сильно", "важным", "", true},              // a vowel follows: "с" stays
+      {"к", "крайне", "важным", "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IntensifierFits(W(c.before), W(c.entry), W(c.adjective), W(c.after)), c.fits)

@@ -97,7 +97,7 @@ TEST_F(RewriterTest, IntensifierRules) {
 }
 
 TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
-  Fill(synadj, {"|затем|наименее|"});
+  Fill(synadj, {"|затем|наименее|", "|реально|потом|"});
   Fill(adjectives, {"красивый", "удобном", "удобен", "важном"});
   Options().adjcheck = true;
   struct Case {
@@ -123,6 +123,8 @@ TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
       {"очень", "красивый говоря", "красивый говоря"},              // one phrase with the next word
       {"очень", "дом красивый ли?", "дом красивый ли?"},
       {"очень", "дом красивый, говоря", "дом |очень красивый|, говоря"},
+      {"очень", "сколь угодно красивый", "сколь угодно красивый"},
+      {"очень", "реально красивый", "|потом| красивый"},  // graded in the source
   };
   for (const Case& c : cases) {
     Fill(intensifiers, {c.entry});
