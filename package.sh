@@ -7,15 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/install-packages.sh
 install_packages build-essential dpkg-dev debhelper cmake pkg-config libssl-dev qt6-base-dev libboost-dev \
-  libsqlite3-dev git
+  libsqlite3-dev
 
 if [[ ! -s dist/bigfuckdic.txt ]]; then
   tools/dictgen/huge.sh dist/bigfuckdic.txt
 fi
 
 rm -rf build-deb
-mkdir -p build-deb/slovomol dist
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t build-deb/slovomol
+mkdir -p dist
+tools/copy-sources.sh build-deb/slovomol
 mkdir -p build-deb/slovomol/dist
 cp dist/bigfuckdic.txt build-deb/slovomol/dist/
 if command -v ccache >/dev/null; then

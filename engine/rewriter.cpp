@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "cp1251.h"
 #include "foreign_characters.h"
@@ -80,15 +81,39 @@ std::string WordRightAfter(const Token& token, std::string_view text) {
   return LowerCase(text.substr(at, end - at));
 }
 
+// The lower-cased word of the source that ends right before the token, when
+// only blanks stand between; empty otherwise.
+std::string SourceWordRightBefore(const Token& token, std::string_view text) {
+  std::size_t at = static_cast<std::size_t>(token.text.data() - text.data());
+  while (at > 0 && IsBlank(text[at - 1])) --at;
+  std::size_t start = at;
+  while (start > 0 && IsWordCharacter(text[start - 1])) --start;
+  return LowerCase(text.substr(start, at - start));
+}
+
+// A uniform draw among the intensifiers that fit between the words around the
+// adjective; none when no entry does. The word before counts both as rewritten
+// and as it stood in the source, where it may have graded the adjective
+// before the synonym step replaced it ("действительно" by "в самом деле").
 void AddIntensifier(std::string& text, const exparr& items, const Token& token, std::string_view source,
                     const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
   if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
-  const int count = rewriter.intensifiers.Count();
-  const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
-  if (!IntensifierFits(WordRightBefore(items), entry, WordRightAfter(token, source))) return;
-  text = entry + " " + LowerCase(text);
+  const std::string before = WordRightBefore(items);
+  const std::string source_before = SourceWordRightBefore(token, source);
+  const std::string after = WordRightAfter(token, source);
+  const std::string adjective = LowerCase(text);
+  std::vector<int> fitting;
+  for (int i = 0; i < rewriter.intensifiers.Count(); ++i) {
+    const std::string& entry = rewriter.intensifiers[i];
+    if (IntensifierFits(before, entry, adjective, after) && IntensifierFits(source_before, entry, adjective, after)) {
+      fitting.push_back(i);
+    }
+  }
+  if (fitting.empty()) return;
+  const std::uint32_t pick = rewriter.random.Below(static_cast<std::uint32_t>(fitting.size()));
+  text = rewriter.intensifiers[fitting[pick]] + " " + adjective;
 }
 
 bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && text[0] == ','; }

@@ -12,6 +12,14 @@ check() {  # name, expected, actual
 "$cli" rewrite --help | grep -q -- '--marked'
 check "rewrite --help documents the flags" 0 $?
 
+# Before a listed adjective in a noun phrase an adverb always fits.
+check "an intensifier before a full form" "yes" \
+  "$(printf 'Это красивый и полезный город.' | "$cli" rewrite --options adjcheck --seed 5 |
+     grep -qE '^Это [^ ,]+ красивый и [^ ,]+ полезный город\.$' && echo yes)"
+
+version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$(dirname "$0")/../debian/changelog")
+check "--version names the version of the changelog" "slovomol-cli $version 0" "$("$cli" --version) $?"
+
 printf '|дом|здание|\r\n' | iconv -f UTF-8 -t CP1251 > "$folder/user.txt"
 check "rewrite with user.txt" "Здание стоит." "$(printf '  дом стоит.\n' | "$cli" rewrite --folder "$folder")"
 

@@ -127,10 +127,13 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
   EXPECT_LT(lists.synadj.IndexOf(W("|гигантском|громадном|огромном|")), 0);
   // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.
   EXPECT_GE(lists.synadj.IndexOf(W("|например|к примеру|")), 0);
-  // Intensifier targets: short forms of evaluative adjectives only, where every
-  // entry of the intensifier list reads ("это, надо признаться, красиво").
-  EXPECT_GE(lists.adjectives.IndexOf(W("красива")), 0);
-  for (const char* word : {"красивее", "красивая", "зеленый", "необходимый"}) {
+  // Intensifier targets: the full and the predicative short forms of evaluative
+  // adjectives; not the neuter short form, mostly the adverb of manner
+  // ("хитро улыбнулся"), nor comparatives, colours or modal words.
+  for (const char* word : {"красива", "красивый", "красивая", "полезных", "сложную", "опасны"}) {
+    EXPECT_GE(lists.adjectives.IndexOf(W(word)), 0) << word;
+  }
+  for (const char* word : {"красивее", "красиво", "зеленый", "необходимый"}) {
     EXPECT_LT(lists.adjectives.IndexOf(W(word)), 0) << word;
   }
 }

@@ -108,8 +108,8 @@ TEST_F(RewriterTest, NoIntensifierRightAfterOneTheTextHas) {
 }
 
 TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
-  Fill(synadj, {"|затем|наименее|"});
-  Fill(adjectives, {"красивый", "удобном", "важном"});
+  Fill(synadj, {"|затем|наименее|", "|реально|потом|"});
+  Fill(adjectives, {"красивый", "удобном", "удобен", "важном"});
   Options().adjcheck = true;
   struct Case {
     const char* entry;
@@ -124,8 +124,9 @@ TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
       {"удивительно", "со красивый", "со красивый"},              // preposition bound to the next sound
       {"именно", "о важном", "о важном"},
       {"весьма", "о важном", "о |весьма важном|"},
-      {",на самом деле,", "на удобном", "на удобном"},            // no doubled word
-      {",на самом деле,", "в удобном", "в, |на самом деле, удобном|"},
+      {",на самом деле,", "на удобен", "на удобен"},              // no doubled word
+      {",на самом деле,", "в удобен", "в, |на самом деле, удобен|"},
+      {",на самом деле,", "в удобном", "в удобном"},              // inside a noun phrase
       {"очень", "довольно, красивый", "довольно, |очень красивый|"},  // set off by a comma
       {"очень", "дом красивый", "дом |очень красивый|"},
       {"весьма", "жизненно красивый", "жизненно красивый"},
@@ -133,6 +134,8 @@ TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
       {"очень", "красивый говоря", "красивый говоря"},              // one phrase with the next word
       {"очень", "дом красивый ли?", "дом красивый ли?"},
       {"очень", "дом красивый, говоря", "дом |очень красивый|, говоря"},
+      {"очень", "сколь угодно красивый", "сколь угодно красивый"},
+      {"очень", "реально красивый", "|потом| красивый"},  // graded in the source
   };
   for (const Case& c : cases) {
     Fill(intensifiers, {c.entry});
@@ -141,7 +144,7 @@ TEST_F(RewriterTest, IntensifiersFitTheWordsAroundThem) {
 }
 
 TEST_F(RewriterTest, ParentheticalIntensifiersAreSetOffByCommas) {
-  Fill(adjectives, {"красивый"});
+  Fill(adjectives, {"красив"});
   Fill(intensifiers, {",по-моему,"});
   Options().adjcheck = true;
   struct Case {
@@ -149,17 +152,51 @@ TEST_F(RewriterTest, ParentheticalIntensifiersAreSetOffByCommas) {
     const char* marked;
   };
   const Case cases[] = {
-      {"Дом. Красивый", "Дом. |По-моему, красивый|"},
-      {"дом красивый", "дом, |по-моему, красивый|"},
-      {"дом красивый.", "дом, |по-моему, красивый|."},
-      {"дом, красивый", "дом, |по-моему, красивый|"},  // no doubled comma
-      {"дом ,красивый", "дом ,|по-моему, красивый|"},
-      {"шар - красивый", "шар - |по-моему, красивый|"},
-      {"дом. красивый", "дом. |по-моему, красивый|"},  // already set off
-      {"дом  красивый", "дом,  |по-моему, красивый|"},  // right after the word
-      {"дом\r\n\r\nкрасивый", "дом,\r\n\r\n|по-моему, красивый|"},
+      {"Дом. Красив", "Дом. |По-моему, красив|"},
+      {"дом красив", "дом, |по-моему, красив|"},
+      {"дом красив.", "дом, |по-моему, красив|."},
+      {"дом, красив", "дом, |по-моему, красив|"},  // no doubled comma
+      {"дом ,красив", "дом ,|по-моему, красив|"},
+      {"шар - красив", "шар - |по-моему, красив|"},
+      {"дом. красив", "дом. |по-моему, красив|"},  // already set off
+      {"дом  красив", "дом,  |по-моему, красив|"},  // right after the word
+      {"дом\r\n\r\nкрасив", "дом,\r\n\r\n|по-моему, красив|"},
   };
   for (const Case& c : cases) EXPECT_EQ(Marked(c.text), c.marked) << c.text;
+}
+
+// The draw is uniform among the entries that fit, so a position where some
+// entry fits always gets one, and the same seed gives the same entry.
+TEST_F(RewriterTest, IntensifiersAreDrawnAmongTheEntriesThatFit) {
+  Fill(adjectives, {"красивый", "красив", "важен"});
+  Options().adjcheck = true;
+  struct Case {
+    const char* text;
+    bool parentheticals;  // whether parenthetical entries are among those drawn
+  };
+  const Case cases[] = {
+      {"дом красивый", false},  // attributive
+      {"дом красив", true},     // predicative
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, int> drawn;
+    for (int run = 0; run < 400; ++run) {
+      const std::string marked = Marked(c.text);
+      const std::size_t open = marked.find('|');
+      ASSERT_NE(open, std::string::npos) << c.text << " -> " << marked;
+      ++drawn[marked.substr(open + 1, marked.rfind(' ') - open - 1)];
+    }
+    int parenthetical = 0;
+    for (const auto& [entry, times] : drawn) parenthetical += entry.find(',') != std::string::npos ? times : 0;
+    EXPECT_EQ(parenthetical > 0, c.parentheticals) << c.text;
+    EXPECT_EQ(drawn.size(), c.parentheticals ? 21u : 15u) << c.text;
+  }
+  Fill(intensifiers, {"именно", "весьма"});  // "именно" can't follow "о"
+  for (int run = 0; run < 20; ++run) EXPECT_EQ(Marked("о важен"), "о |весьма важен|");
+  const std::uint64_t start = seed;
+  const std::string first = Marked("дом красив, он красивый, но важен");
+  seed = start;
+  EXPECT_EQ(Marked("дом красив, он красивый, но важен"), first);
 }
 
 TEST_F(RewriterTest, ParentheticalReplacementOfTheFirstTokenOnlyLosesItsComma) {

@@ -12,6 +12,8 @@ install_packages() {
   local sudo=()
   ((EUID == 0)) || sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+  # Another apt or dpkg run may hold the lock for a while: wait for it.
+  local lock_wait=(-o DPkg::Lock::Timeout=900)
+  "${sudo[@]}" apt-get "${lock_wait[@]}" update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock_wait[@]}" install -y -q "${missing[@]}"
 }

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-packages.sh
-install_packages lintian desktop-file-utils appstream python3 xvfb xdotool
+install_packages lintian desktop-file-utils appstream python3 xvfb xdotool x11-utils dpkg-dev
 
 [[ ${1:-} == --no-build ]] || ./package.sh
 
@@ -30,6 +30,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+echo "== the sources copy from an exported tree"
+export_dir=$work/export
+mkdir -p "$export_dir"
+git archive HEAD | tar -x -C "$export_dir"
+"$export_dir/tools/copy-sources.sh" "$work/copy"
+diff <(cd "$export_dir" && find . -type f | sort) <(cd "$work/copy" && find . -type f | sort)
+rm -rf "$export_dir" "$work/copy"
+
 echo "== install into $work/root"
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
@@ -37,6 +45,24 @@ touch "$root/var/lib/dpkg/status"
 # Unpacked only: the libraries come from this machine, whose Debian resolves
 # the same dependencies (checked above), and the service is not started here.
 dpkg --root="$root" --force-depends --unpack dist/*.deb
+for package in slovomol slovomol-collector slovomol-huge-dictionary; do
+  copyright=$root/usr/share/doc/$package/copyright
+  grep -q 'THE WORK (AS DEFINED BELOW) IS PROVIDED UNDER THE TERMS' "$copyright" \
+    || { echo "$copyright lacks the full text of CC-BY-SA-3.0"; exit 1; }
+  for named in $(grep -o '/usr/share/doc/[^ ]*[^ .)]' "$copyright" | sort -u); do
+    [[ -e $root$named ]] || { echo "$copyright names $named, which no package ships"; exit 1; }
+  done
+done
+release_date=$(date -u -d "$(dpkg-parsechangelog -S Date)" +%F)
+for page in "$root"/usr/share/man/man*/*.gz; do
+  zcat "$page" | head -1 | grep -q "^\.TH [^ ]* [0-9] \"$release_date\"" \
+    || { echo "$page does not carry the release date $release_date"; exit 1; }
+done
+zcat "$root/usr/share/man/man1/slovomol-cli.1.gz" | grep -q '^\.BR slovomol (1)' \
+  || { echo "slovomol-cli(1) does not name slovomol(1)"; exit 1; }
+unit_program=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$root"/lib/systemd/system/slovomol-collector.service)
+[[ $unit_program == /usr/sbin/* && -x $root$unit_program ]] \
+  || { echo "the service runs $unit_program, not the collector the package installs in /usr/sbin"; exit 1; }
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
@@ -47,6 +73,8 @@ cli=$root/usr/bin/slovomol-cli
 
 echo "== slovomol-cli"
 timeout 10 "$cli" --help >/dev/null
+[[ $(timeout 10 "$cli" --version) == "slovomol-cli $(dpkg-parsechangelog -S Version)" ]] \
+  || { echo "slovomol-cli --version does not give the packaged version"; exit 1; }
 rewritten=$(echo 'Дом стоит у реки.' | timeout 20 "$cli" rewrite --options synuser --seed 1)
 [[ $rewritten == 'Хата стоит у реки.' ]] || { echo "the per-user user.txt was not used: $rewritten"; exit 1; }
 echo 'Красивый дом стоит у реки, и старый сад шумит.' | timeout 60 "$cli" rewrite --mode 2 --seed 1 >/dev/null \
@@ -54,14 +82,14 @@ echo 'Красивый дом стоит у реки, и старый сад ш�
 
 echo "== slovomol-collector"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$root/usr/bin/slovomol-collector" --listen "127.0.0.1:$port" --db "$work/reports.sqlite" &
+"$root/usr/sbin/slovomol-collector" --listen "127.0.0.1:$port" --db "$work/reports.sqlite" &
 collector_pid=$!
 for _ in $(seq 100); do
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
   sleep 0.1
 done
 echo 'Мама мыла раму' | timeout 20 "$cli" report --endpoint "http://127.0.0.1:$port/4syn.php" >/dev/null
-timeout 10 "$root/usr/bin/slovomol-collector" --list --db "$work/reports.sqlite" | grep -q 'Мама мыла раму'
+timeout 10 "$root/usr/sbin/slovomol-collector" --list --db "$work/reports.sqlite" | grep -q 'Мама мыла раму'
 kill "$collector_pid"
 wait "$collector_pid" || true
 collector_pid=
@@ -94,6 +122,11 @@ QT_QPA_PLATFORM=xcb "$root/usr/bin/slovomol" &
 program_pid="$xvfb_pid $!"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Тинник' | head -1)
 sleep 1
+# The shell matches the window to its menu entry by the class, and shows its icon.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)
+xprop -id "$window" WM_CLASS | grep -qF "\"${wm_class:?the desktop entry names no StartupWMClass}\"" \
+  || { echo "the window's class is not the desktop entry's $wm_class"; exit 1; }
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || { echo "the window sets no icon"; exit 1; }
 # adjcheck lies at 24,441 in the main window's client area.
 xdotool mousemove --window "$window" 32 449 click 1
 for _ in $(seq 50); do

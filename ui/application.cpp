@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -8,6 +10,18 @@
 #include "ui_style.h"
 
 namespace slovomol {
+namespace {
+
+// The icon the package installs into the icon theme, else the built-in one.
+QIcon ProgramIcon() {
+  QIcon builtin;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    builtin.addFile(QStringLiteral(":/icons/slovomol-%1.png").arg(size), QSize(size, size));
+  }
+  return QIcon::fromTheme(QStringLiteral(SLOVOMOL_APP_ID), builtin);
+}
+
+}  // namespace
 
 SlovomolApplication::SlovomolApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ConfigureApplication(*this);
@@ -16,6 +30,9 @@ SlovomolApplication::SlovomolApplication(int& argc, char** argv) : QApplication(
 void ConfigureApplication(QApplication& application) {
   // No display name: Qt would append it to the title of every other window.
   QApplication::setApplicationName(kApplicationTitle);
+  // Lets the desktop shell match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(SLOVOMOL_APP_ID));
+  QApplication::setWindowIcon(ProgramIcon());
   QApplication::setFont(WindowFont());
   InstallQtTranslations(application);
 }

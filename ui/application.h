@@ -12,7 +12,8 @@ class SlovomolApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The program's name, font and translations, for the application or a test's.
+// The program's name, desktop entry, icon, font and translations, for the
+// application or a test's.
 void ConfigureApplication(QApplication& application);
 
 // Qt's own texts (file dialogs, standard buttons) in Russian, from the

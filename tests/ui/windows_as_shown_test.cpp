@@ -107,6 +107,14 @@ class WindowsAsShownTest : public QObject {
     QCOMPARE(editor.windowTitle(), QStringLiteral("Свои синонимы"));
   }
 
+  // The shell matches the windows to the installed desktop entry and shows an icon.
+  void windowsNameTheirDesktopEntryAndIcon() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.slovomol.Slovomol"));
+    TForm1 main(Folder(), dialogs_);
+    QVERIFY(!main.windowIcon().isNull());
+    QVERIFY(!main.windowIcon().pixmap(QSize(48, 48)).isNull());
+  }
+
   void captionsFitTheirDesignedBoxes() {
     QCOMPARE(QFontInfo(qApp->font()).family(), QStringLiteral("Liberation Sans"));
     TForm1 main(Folder(), dialogs_);

@@ -25,7 +25,9 @@ constexpr const char* kUsage =
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
     "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
     "  report    send a nonsense report (slovomol-cli report --help)\n"
-    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n";
+    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n"
+    "\n"
+    "slovomol-cli --version prints the version.\n";
 
 struct Command {
   const char* name;
@@ -59,6 +61,10 @@ int Run(const Args& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << kUsage;
     return args.empty() ? 1 : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "slovomol-cli " SLOVOMOL_VERSION "\n";
+    return 0;
   }
   const Args rest(args.begin() + 1, args.end());
   for (const Command& command : Commands()) {

@@ -3,7 +3,7 @@
 // reviewed pairs and adjectives under review/, the az morphology and
 // hunspell-ru, and writes them as Windows-1251 text into the resources folder.
 // Same inputs, same output.
-// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--checked-one-way=0.875] [--adj-forms=predicative]
+// Usage: node dictgen.js [out-folder] [--negligible=0.2] [--verdicts=a] [--checked=0.75] [--checked-one-way=0.875] [--adj-forms=both]
 // --negligible: the share of use below which a reading is ignored by the
 // reading cover (1 turns the cover off); --verdicts: which review verdicts are
 // written (ab writes every reviewed pair but the wrong ones: a measure of what
@@ -97,19 +97,21 @@ function groups(safe) {
   return found.map((g) => g.sort());
 }
 
-// Forms of the reviewed adjectives that read only as that adjective: short
-// forms (ADJS), which stand as predicates ("они, надо признаться, опасны"),
-// where every entry of the intensifier list stays grammatical; the neuter one
-// is left out (--adj-forms=predicative), since in prose it is mostly the
+// Forms of the reviewed adjectives that read only as that adjective. The
+// full (attributive) forms stand inside a noun phrase, where the rewriter puts
+// only the adverbs of the intensifier list ("очень важный файл"; a
+// parenthetical entry would break the phrase). The short forms stand as
+// predicates ("они, надо признаться, опасны"), where every entry stays
+// grammatical; the neuter one is left out, since in prose it is mostly the
 // adverb of manner ("хитро улыбнулся", "удобно использовать"), before which
 // the entries read off (a judged sample: 12% natural, against 39% before the
-// other short forms). --adj-forms=short takes the neuter too; full the
-// attributive forms instead, inside a noun phrase, where the parenthetical
-// entries break it ("изменить, надо признаться, важный файл"); both takes
-// the full and the short forms.
-const ADJ_FORMS = option('adj-forms', 'predicative');
+// other short forms). --adj-forms=both (the default) takes the full forms
+// and those short forms; predicative the short forms alone; short the neuter
+// too; full the full forms alone.
+const ADJ_FORMS = option('adj-forms', 'both');
 const ADJ_TAGS = { predicative: ['ADJS'], short: ['ADJS'], full: ['ADJF'], both: ['ADJF', 'ADJS'] }[ADJ_FORMS];
 const isNeuterShort = (tag) => tag.POS === 'ADJS' && tag.GNdr === 'neut';
+const skipsNeuterShort = ADJ_FORMS === 'predicative' || ADJ_FORMS === 'both';
 function intensifiable(stats) {
   const file = path.join(__dirname, 'review', 'adjectives.tsv');
   const forms = new Set();
@@ -119,7 +121,7 @@ function intensifiable(stats) {
     const lemma = lemmaAs(lemmaWord, 'adjective');
     if (!lemma) { stats.adjectiveMissing.push(lemmaWord); continue; }
     for (const form of morph.formsOf(lemma)) {
-      if (!ADJ_TAGS.includes(form.tag.POS) || (ADJ_FORMS === 'predicative' && isNeuterShort(form.tag))) continue;
+      if (!ADJ_TAGS.includes(form.tag.POS) || (skipsNeuterShort && isNeuterShort(form.tag))) continue;
       for (const spelling of new Set([form.word, plain(form.word)])) {
         // The neuter short form is also the adverb and the predicative of the same word (важно).
         const own = morph.readings(spelling).filter((r) => (r.lemma === lemmaWord && ['ADJF', 'ADJS'].includes(r.pos)) ||

@@ -3,14 +3,18 @@
 // every span gets a neutral id, the spans are shuffled, and the page shows
 // only the sentence before and after, with nothing that tells the genre, the
 // kind of change or the pair; the key goes to a separate file.
-// Usage: node review/blind_sample.js SAMPLE.tsv SEED OUT.md KEY.tsv
+// Usage: node review/blind_sample.js SAMPLE.tsv SEED OUT.md KEY.tsv [--insertions]
+// With --insertions (a sample of spans that only put a word in), the page asks
+// for one verdict a span.
 'use strict';
 
 const fs = require('fs');
 const { random } = require('./random');
 
 function main() {
-  const [sampleFile, seed, outFile, keyFile] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  const insertions = args.includes('--insertions');
+  const [sampleFile, seed, outFile, keyFile] = args.filter((a) => !a.startsWith('--'));
   const rows = fs.readFileSync(sampleFile, 'utf8').split('\n').filter(Boolean).slice(1).map((l) => l.split('\t'));
   const draw = random(Number(seed));
   for (let i = rows.length - 1; i > 0; i--) { const k = Math.floor(draw() * (i + 1)); [rows[i], rows[k]] = [rows[k], rows[i]]; }
@@ -18,10 +22,16 @@ function main() {
     '# Sample',
     '',
     'Each span shows a sentence as it was and as the program rewrote it; the',
-    'changed words stand between [[ and ]]. For each span write to a verdicts',
-    'file one line: id, a verdict on the whole change, a verdict on the',
-    'replaced word alone (ignoring a word put in front of it; for a span that',
-    'only puts a word in, the same verdict), and a note.',
+    ...(insertions ? [
+      'part that differs, the word put in with its neighbours, stands between [[ and ]].',
+      'For each span write to a verdicts file (verdicts.tsv, tab-separated) one',
+      'line: id, a verdict on the change, and a note.',
+    ] : [
+      'changed words stand between [[ and ]]. For each span write to a verdicts',
+      'file one line: id, a verdict on the whole change, a verdict on the',
+      'replaced word alone (ignoring a word put in front of it; for a span that',
+      'only puts a word in, the same verdict), and a note.',
+    ]),
     '',
     '- a: natural, and the same meaning',
     '- b: grammatical, but the meaning or the register is off',
