@@ -1,12 +1,12 @@
 #include "batch_run.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "atomic_file.h"
-#include "result_assembly.h"
 #include "working_dictionary.h"
 #include "xml_results.h"
 
@@ -124,24 +124,41 @@ void SortSynadjForRun(StringList& synadj, int mode) {
 }
 
 BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& env) {
+  return RunBatch(count, host, rewriter, nullptr, env);
+}
+
+BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, const SimilarityLimit* limit, FileEnv& env) {
   BatchOutcome outcome;
   const std::filesystem::path first_base_name = host.BaseName();
   RemoveStaleTemporaries(FolderPath(first_base_name), TemporariesOf(first_base_name, false).owner);
   RunOutputs outputs(env);
   XmlOutputFile xml(env);
+  std::optional<SimilarityGuard> guard;
+  if (limit) guard.emplace(limit->percent);
   for (int variant = 1; variant <= count; ++variant) {
     if (host.StopRequested()) {
       outcome.stopped = true;
       outputs.MakeDurable();
       return outcome;
     }
-    const std::string text = JoinUnmarkedItems(SynonymizeText(host.SourceText(), kDelimiters, rewriter));
-    if (host.XmlOutput()) {
-      xml.Add(host, text);
+    std::optional<std::string> text;
+    if (limit) {
+      LimitedDraw drawn = DrawWithinLimit(host.SourceText(), rewriter, *limit, *guard,
+                                          [&host] { return host.StopRequested(); });
+      outcome.lowest_similarity = std::min(outcome.lowest_similarity, drawn.lowest);
+      if (drawn.items) text = VariantText(*drawn.items);
     } else {
-      const std::filesystem::path base_name = host.BaseName();
-      WriteFileAtomically(TextFilePath(base_name, variant), text, TemporariesOf(base_name, false), env);
-      outputs.AddTextFile(base_name, variant);
+      text = DrawVariant(host.SourceText(), rewriter);
+    }
+    if (text) {
+      ++outcome.written;
+      if (host.XmlOutput()) {
+        xml.Add(host, *text);
+      } else {
+        const std::filesystem::path base_name = host.BaseName();
+        WriteFileAtomically(TextFilePath(base_name, outcome.written), *text, TemporariesOf(base_name, false), env);
+        outputs.AddTextFile(base_name, outcome.written);
+      }
     }
     outcome.made = variant;
     host.VariantDone(variant, count);

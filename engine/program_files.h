@@ -16,6 +16,8 @@ namespace slovomol {
 inline constexpr const char* kSettingsFileName = "govnosets.ini";
 inline constexpr const char* kUserDictionaryFile = "user.txt";
 inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
+// The words and phrases that no rewrite changes, one a line.
+inline constexpr const char* kProtectedWordsFile = "keep.txt";
 
 struct ProgramFiles {
   // A portable copy: every file in this one folder, and nothing looked up elsewhere.
@@ -30,6 +32,7 @@ struct ProgramFiles {
 
   std::filesystem::path SettingsFile() const { return settings_folder / kSettingsFileName; }
   std::filesystem::path UserDictionaryFile() const { return data_folder / kUserDictionaryFile; }
+  std::filesystem::path ProtectedWordsFile() const { return data_folder / kProtectedWordsFile; }
   // The first bigfuckdic.txt that exists, or nothing.
   std::optional<std::filesystem::path> HugeDictionaryFile() const;
   // Creates the settings and data folders that are missing, readable by the

@@ -1,5 +1,7 @@
 #include "cli_flags.h"
 
+#include "string_list.h"
+
 namespace slovomol::cli {
 
 void ParseOptionList(const std::string& list, RewriteOptions& options) {
@@ -40,6 +42,33 @@ bool TakeDictionaryFlag(const std::string& arg, const std::function<const std::s
   else if (arg == "--options") ParseOptionList(value(), options);
   else return false;
   return true;
+}
+
+bool KeepFlags::Take(const std::string& arg, const std::function<const std::string&()>& value) {
+  if (arg == "--keep") file = value();
+  else if (arg == "--keep-quoted") quoted = true;
+  else return false;
+  return true;
+}
+
+ProtectedWords KeepFlags::Load(const ProgramFiles& files) const {
+  const std::filesystem::path path = file ? *file : files.ProtectedWordsFile();
+  StringList lines;
+  if (file || std::filesystem::exists(path)) lines.LoadFromFile(path);
+  return ProtectedWords(lines);
+}
+
+double ParseSimilarityLimit(const std::string& flag, const std::string& value) {
+  const double percent = ParseNumber<double>(flag, value);
+  if (!(percent >= 0 && percent <= 100)) throw UsageError(flag + " takes a percentage from 0 to 100");
+  return percent;
+}
+
+std::optional<RewriteOptions> BroaderOptions(const RewriteOptions& options) {
+  if (options.mode != kFewVariants) return std::nullopt;
+  RewriteOptions broader = options;
+  broader.mode = kManyVariants;
+  return broader;
 }
 
 }  // namespace slovomol::cli

@@ -8,6 +8,7 @@
 #include "cli_io.h"
 #include "report_command.h"
 #include "rewrite_command.h"
+#include "spintax_command.h"
 #include "stats_command.h"
 #include "synonyms_command.h"
 
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
     "  stats     counts and similarity of two texts (slovomol-cli stats --help)\n"
     "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
     "  report    send a nonsense report (slovomol-cli report --help)\n"
-    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n";
+    "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n"
+    "  spintax   a text as a template {a|b} of its rewrites (slovomol-cli spintax --help)\n";
 
 struct Command {
   const char* name;
@@ -49,6 +51,12 @@ const std::vector<Command>& Commands() {
          slovomol::BuiltinDictionaries lists;
          slovomol::LoadBuiltinDictionaries(lists);
          return RunSynonyms(args, streams, lists);
+       }},
+      {"spintax", kSpintaxUsage,
+       [](const Args& args, Streams streams) {
+         slovomol::BuiltinDictionaries lists;
+         slovomol::LoadBuiltinDictionaries(lists);
+         return RunSpintax(args, streams, lists);
        }},
   };
   return commands;
