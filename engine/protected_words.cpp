@@ -90,9 +90,14 @@ ProtectedWords::ProtectedWords(const StringList& lines) {
     std::vector<std::string> stems;
     for (const Word& word : WordsOf(line)) stems.push_back(StemOf(line, word));
     if (stems.empty()) continue;
+    for (const std::string& stem : stems) stems_[stem] = true;
     by_first_[stems.front()].push_back(phrases_.size());
     phrases_.push_back(std::move(stems));
   }
+}
+
+bool ProtectedWords::Holds(std::string_view word) const {
+  return !stems_.empty() && stems_.contains(WordStem(LowerCase(word)));
 }
 
 KeptSpans ProtectedWords::Find(std::string_view text, bool quoted) const {
@@ -121,6 +126,13 @@ KeptSpans ProtectedWords::Find(std::string_view text, bool quoted) const {
   std::sort(spans.begin(), spans.end());
   for (const auto& [begin, end] : spans) all.Add(begin, end);
   return all;
+}
+
+ProtectedWords LoadProtectedWords(const std::filesystem::path& file) {
+  StringList lines;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) lines.LoadFromFile(file);
+  return ProtectedWords(lines);
 }
 
 KeptSpans QuotedSpans(std::string_view text) {

@@ -4,6 +4,7 @@
 // marks (cross-referenced titles, quoted labels, names).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ class ProtectedWords {
   explicit ProtectedWords(const StringList& lines);
 
   bool Empty() const { return phrases_.empty(); }
+  // Whether the word, in any form, is a listed word or a word of a listed phrase.
+  bool Holds(std::string_view word) const;
   // The ranges of `text` to keep: every listed word or phrase in any form,
   // and with `quoted` everything from an opening quotation mark to its
   // closing one (or to the end of the paragraph when it has none).
@@ -47,7 +50,11 @@ class ProtectedWords {
  private:
   std::vector<std::vector<std::string>> phrases_;                  // stems of each phrase's words
   std::unordered_map<std::string, std::vector<std::size_t>> by_first_;  // first stem -> phrases
+  std::unordered_map<std::string, bool> stems_;                      // every stem of every phrase
 };
+
+// The list in `file`, or none when there is no such file.
+ProtectedWords LoadProtectedWords(const std::filesystem::path& file);
 
 // The spans in quotation marks alone: «…», “…”, „…“ and "…".
 KeptSpans QuotedSpans(std::string_view text);

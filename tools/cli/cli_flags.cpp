@@ -52,9 +52,9 @@ bool KeepFlags::Take(const std::string& arg, const std::function<const std::stri
 }
 
 ProtectedWords KeepFlags::Load(const ProgramFiles& files) const {
-  const std::filesystem::path path = file ? *file : files.ProtectedWordsFile();
+  if (!file) return LoadProtectedWords(files.ProtectedWordsFile());
   StringList lines;
-  if (file || std::filesystem::exists(path)) lines.LoadFromFile(path);
+  lines.LoadFromFile(*file);
   return ProtectedWords(lines);
 }
 
