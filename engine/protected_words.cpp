@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1251.h"
+#include "text_decoding.h"
 
 namespace slovomol {
 namespace {
@@ -128,11 +129,14 @@ KeptSpans ProtectedWords::Find(std::string_view text, bool quoted) const {
   return all;
 }
 
-ProtectedWords LoadProtectedWords(const std::filesystem::path& file) {
+ProtectedWords ReadProtectedWords(const std::filesystem::path& file) {
   StringList lines;
-  std::error_code error;
-  if (std::filesystem::exists(file, error)) lines.LoadFromFile(file);
+  lines.LoadFromText(DecodeText(ReadFileBytes(file)));
   return ProtectedWords(lines);
+}
+
+ProtectedWords LoadProtectedWords(const std::filesystem::path& file) {
+  return FileExists(file) ? ReadProtectedWords(file) : ProtectedWords();
 }
 
 KeptSpans QuotedSpans(std::string_view text) {

@@ -53,7 +53,11 @@ class ProtectedWords {
   std::unordered_map<std::string, bool> stems_;                      // every stem of every phrase
 };
 
-// The list in `file`, or none when there is no such file.
+// The list in `file`, UTF-8 or Windows-1251 as the file loader recognises
+// them; raises FileOpenError naming a file that can't be read, and
+// InvalidEncodingError.
+ProtectedWords ReadProtectedWords(const std::filesystem::path& file);
+// The same, or none when there is no such file.
 ProtectedWords LoadProtectedWords(const std::filesystem::path& file);
 
 // The spans in quotation marks alone: «…», “…”, „…“ and "…".

@@ -1,7 +1,5 @@
 #include "cli_flags.h"
 
-#include "string_list.h"
-
 namespace slovomol::cli {
 
 void ParseOptionList(const std::string& list, RewriteOptions& options) {
@@ -52,10 +50,7 @@ bool KeepFlags::Take(const std::string& arg, const std::function<const std::stri
 }
 
 ProtectedWords KeepFlags::Load(const ProgramFiles& files) const {
-  if (!file) return LoadProtectedWords(files.ProtectedWordsFile());
-  StringList lines;
-  lines.LoadFromFile(*file);
-  return ProtectedWords(lines);
+  return file ? ReadProtectedWords(*file) : LoadProtectedWords(files.ProtectedWordsFile());
 }
 
 double ParseSimilarityLimit(const std::string& flag, const std::string& value) {
