@@ -8,7 +8,6 @@
 
 #include "atomic_file.h"
 #include "cp1251_codec.h"
-#include "result_assembly.h"
 #include "working_dictionary.h"
 #include "xml_results.h"
 
@@ -136,11 +135,17 @@ void SortSynadjForRun(StringList& synadj, int mode) {
 }
 
 BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& env) {
+  return RunBatch(count, host, rewriter, nullptr, env);
+}
+
+BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, const SimilarityLimit* limit, FileEnv& env) {
   BatchOutcome outcome;
   const std::filesystem::path first_base_name = host.BaseName();
   RemoveStaleTemporaries(FolderPath(first_base_name), TemporariesOf(first_base_name, false).owner);
   RunOutputs outputs(env);
   XmlOutputFile xml(env);
+  std::optional<SimilarityGuard> guard;
+  if (limit) guard.emplace(limit->percent);
   for (int variant = 1; variant <= count; ++variant) {
     if (host.StopRequested()) {
       outcome.stopped = true;
@@ -148,14 +153,25 @@ BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& e
       return outcome;
     }
     const MarkedText source = host.SourceText();
-    const std::string text = JoinUnmarkedItems(SynonymizeText(source.text, kDelimiters, rewriter));
-    if (host.XmlOutput()) {
-      xml.Add(host, text, source.foreign);
+    std::optional<std::string> text;
+    if (limit) {
+      LimitedDraw drawn = DrawWithinLimit(source.text, rewriter, *limit, *guard,
+                                          [&host] { return host.StopRequested(); });
+      outcome.lowest_similarity = std::min(outcome.lowest_similarity, drawn.lowest);
+      if (drawn.items) text = VariantText(*drawn.items);
     } else {
-      const std::filesystem::path base_name = host.BaseName();
-      WriteFileAtomically(TextFilePath(base_name, variant), TextFileBytes(text, source.foreign),
-                          TemporariesOf(base_name, false), env);
-      outputs.AddTextFile(base_name, variant);
+      text = DrawVariant(source.text, rewriter);
+    }
+    if (text) {
+      ++outcome.written;
+      if (host.XmlOutput()) {
+        xml.Add(host, *text, source.foreign);
+      } else {
+        const std::filesystem::path base_name = host.BaseName();
+        WriteFileAtomically(TextFilePath(base_name, outcome.written), TextFileBytes(*text, source.foreign),
+                            TemporariesOf(base_name, false), env);
+        outputs.AddTextFile(base_name, outcome.written);
+      }
     }
     outcome.made = variant;
     host.VariantDone(variant, count);

@@ -18,6 +18,7 @@
 #include "file_env.h"
 #include "foreign_characters.h"
 #include "rewriter.h"
+#include "similarity_limit.h"
 #include "string_list.h"
 
 namespace slovomol {
@@ -40,8 +41,10 @@ class BatchHost {
 };
 
 struct BatchOutcome {
-  int made = 0;
+  int made = 0;     // variants drawn, written or given up
+  int written = 0;  // variants written; text files are numbered by it
   bool stopped = false;
+  double lowest_similarity = 100;  // under a similarity limit: the lowest of any draw
 };
 
 std::filesystem::path TextFilePath(const std::filesystem::path& base_name, int variant);
@@ -63,5 +66,9 @@ void SortSynadjForRun(StringList& synadj, int mode);
 // written under a temporary name and renamed; the run syncs the files and
 // then their folders once, when it ends or is stopped, before it returns.
 BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, FileEnv& env = DefaultFileEnv());
+// The same under a similarity limit (none when null): a variant that no
+// draw brings within it is not written.
+BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, const SimilarityLimit* limit,
+                      FileEnv& env = DefaultFileEnv());
 
 }  // namespace slovomol

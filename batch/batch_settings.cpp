@@ -38,6 +38,9 @@ void RestoreSettings(const IniFile& file, SettingsControls& controls) {
   controls.SetPath(file.ReadString(kSettingsSection, "path", defaults.path));
   controls.SetGcopies(std::clamp(ReadInteger(file, "gcopies", defaults.gcopies), kMinCopies, kMaxCopies));
   controls.SetGxml(ReadBoolean(file, "gxml", defaults.gxml));
+  controls.SetDiff(ReadBoolean(file, "diff", defaults.diff));
+  controls.SetDiffspin(static_cast<int>(std::clamp(ReadInteger(file, "diffspin", defaults.diffspin), 0LL, 100LL)));
+  controls.SetKeepQuoted(ReadBoolean(file, "keepquoted", defaults.keep_quoted));
 }
 
 void StoreSettings(IniFile& file, const BatchSettings& settings) {
@@ -49,6 +52,9 @@ void StoreSettings(IniFile& file, const BatchSettings& settings) {
   file.WriteString(kSettingsSection, "syngverb", FormatBoolean(settings.syngverb));
   file.WriteString(kSettingsSection, "synuser", FormatBoolean(settings.synuser));
   file.WriteString(kSettingsSection, "syncount", std::to_string(settings.syncount));
+  file.WriteString(kSettingsSection, "diff", FormatBoolean(settings.diff));
+  file.WriteString(kSettingsSection, "diffspin", std::to_string(settings.diffspin));
+  file.WriteString(kSettingsSection, "keepquoted", FormatBoolean(settings.keep_quoted));
 }
 
 }  // namespace slovomol

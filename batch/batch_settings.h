@@ -16,6 +16,7 @@ inline constexpr const char* kSettingsSection = "Main";
 
 inline constexpr long long kMinCopies = 1;
 inline constexpr long long kMaxCopies = 9999999;
+inline constexpr int kDefaultSimilarityLimit = 80;
 
 // What the controls of both windows show; the defaults are a first start's.
 struct BatchSettings {
@@ -27,6 +28,9 @@ struct BatchSettings {
   bool syngverb = false;
   bool synuser = true;
   int syncount = 0;  // -1: no item selected
+  bool diff = false;  // the similarity limit is on
+  int diffspin = kDefaultSimilarityLimit;
+  bool keep_quoted = false;  // text in quotation marks stays as it is
 };
 
 // The controls that restoring sets, one call per key in the order of reading.
@@ -41,15 +45,21 @@ class SettingsControls {
   virtual void SetPath(const std::string& path) = 0;
   virtual void SetGcopies(long long copies) = 0;
   virtual void SetGxml(bool checked) = 0;
+  virtual void SetDiff(bool checked) = 0;
+  virtual void SetDiffspin(int percent) = 0;
+  virtual void SetKeepQuoted(bool checked) = 0;
 };
 
 // Reads the keys in the order adjcheck, synadj, synuser, syngverb, syncount,
-// path, gcopies, gxml; missing keys give the defaults. Raises
-// SettingValueError at the first value that can't be read as its type.
+// path, gcopies, gxml, then the later keys diff, diffspin and keepquoted;
+// missing keys give the defaults, so a file written before the later keys
+// loads as it did. Raises SettingValueError at the first value that can't
+// be read as its type.
 void RestoreSettings(const IniFile& file, SettingsControls& controls);
 
 // Writes the eight keys in the order path, gcopies, gxml, adjcheck, synadj,
-// syngverb, synuser, syncount, keeping every other line of the file.
+// syngverb, synuser, syncount, then diff, diffspin and keepquoted, keeping
+// every other line of the file.
 void StoreSettings(IniFile& file, const BatchSettings& settings);
 
 }  // namespace slovomol

@@ -86,6 +86,10 @@ std::filesystem::path ProgramFiles::UserDictionaryFile() const {
   return KeepsFiles() ? data_folder / kUserDictionaryFile : std::filesystem::path();
 }
 
+std::filesystem::path ProgramFiles::ProtectedWordsFile() const {
+  return KeepsFiles() ? data_folder / kProtectedWordsFile : std::filesystem::path();
+}
+
 std::optional<std::filesystem::path> ProgramFiles::HugeDictionaryFile() const {
   for (const std::filesystem::path& folder : huge_dictionary_folders) {
     if (FileExists(folder / kHugeDictionaryFile)) return folder / kHugeDictionaryFile;

@@ -16,6 +16,8 @@ namespace slovomol {
 inline constexpr const char* kSettingsFileName = "govnosets.ini";
 inline constexpr const char* kUserDictionaryFile = "user.txt";
 inline constexpr const char* kHugeDictionaryFile = "bigfuckdic.txt";
+// The words and phrases that no rewrite changes, one a line.
+inline constexpr const char* kProtectedWordsFile = "keep.txt";
 
 struct ProgramFiles {
   // A portable copy: every file in this one folder, and nothing looked up elsewhere.
@@ -37,6 +39,7 @@ struct ProgramFiles {
   bool KeepsFiles() const { return !settings_folder.empty(); }
   std::filesystem::path SettingsFile() const;
   std::filesystem::path UserDictionaryFile() const;
+  std::filesystem::path ProtectedWordsFile() const;
   // The first bigfuckdic.txt that exists, or nothing.
   std::optional<std::filesystem::path> HugeDictionaryFile() const;
   // Creates the per-user settings and data folders that are missing, and

@@ -1,5 +1,6 @@
 #include "rewriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -41,13 +42,6 @@ std::optional<std::string> DrawAmong(std::string_view line, Eligible eligible, R
     if (eligible(word) && pick-- == 0) drawn.emplace(word);
   });
   return drawn;
-}
-
-// Drawing until the word differs from the token is a uniform draw among the
-// differing candidates; drawing among them directly also ends when there are none.
-std::optional<std::string> DrawSynonym(std::string_view line, std::string_view lower_token,
-                                       RandomGenerator& random) {
-  return DrawAmong(line, [&](std::string_view word) { return word != lower_token; }, random);
 }
 
 bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
@@ -143,40 +137,45 @@ struct RewrittenToken {
   std::string_view line{};  // the line the synonym was drawn from
 };
 
-// A built-in line's word must pass the context check: the draw is uniform
-// among the words that the check lets stand for the token there, so a line
-// may hold words that replace the token but not one another.
-std::optional<std::string> DrawCheckedSynonym(const Token& token, std::string_view text, const ContextCheck& check,
-                                              RandomGenerator& random) {
+// Hands `use` the test of which words of the token's line may stand for it
+// there. Drawing until the word differs from the token is a uniform draw
+// among the differing words; a built-in line's word must also pass the
+// context check, so a line may hold words that replace the token but not
+// one another.
+template <typename Use>
+auto WithEligibility(const Token& token, std::string_view text, const DictionaryView& dictionary,
+                     const Rewriter& rewriter, Use use) {
+  if (rewriter.context == nullptr || !dictionary.Checked(token.line)) {
+    return use([&](std::string_view word) { return word != token.lower; });
+  }
   ContextCheck::Sentence sentence;
-  if (!check.AllowsToken(text, token.text, token.lower, sentence)) return std::nullopt;
-  const auto allowed = [&](std::string_view word) {
-    return word != token.lower && check.AllowsReplacement(sentence, word);
-  };
-  return DrawAmong(*token.line, allowed, random);
+  const bool token_allowed = rewriter.context->AllowsToken(text, token.text, token.lower, sentence);
+  return use([&](std::string_view word) {
+    return token_allowed && word != token.lower && rewriter.context->AllowsReplacement(sentence, word);
+  });
 }
 
 std::optional<std::string> DrawFor(const Token& token, std::string_view text, const DictionaryView& dictionary,
                                    Rewriter& rewriter) {
-  if (rewriter.context == nullptr || !dictionary.Checked(token.line)) {
-    return DrawSynonym(*token.line, token.lower, rewriter.random);
-  }
-  return DrawCheckedSynonym(token, text, *rewriter.context, rewriter.random);
+  return WithEligibility(token, text, dictionary, rewriter,
+                         [&](auto eligible) { return DrawAmong(*token.line, eligible, rewriter.random); });
 }
 
+// A kept token still takes its turn of the clock, so that what it keeps
+// does not change the draws of the rest of the text.
 RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,
-                            TokenItems& items, Rewriter& rewriter) {
+                            TokenItems& items, bool kept, Rewriter& rewriter) {
   const RewriteOptions options = rewriter.options.Current();
   std::string text(token.text);
   std::string_view line;
-  if (options.SynonymsOn() && token.line != nullptr) {
+  if (options.SynonymsOn() && token.line != nullptr && !kept) {
     if (auto synonym = DrawFor(token, source, dictionary, rewriter)) {
       text = std::move(*synonym);
       line = *token.line;
     }
   }
   rewriter.random.Seed(rewriter.clock());
-  if (options.IntensifiersOn()) AddIntensifier(text, items.items, token, source, rewriter);
+  if (options.IntensifiersOn() && !kept) AddIntensifier(text, items.items, token, source, rewriter);
   if (ToUpperChar(token.text[0]) == token.text[0]) {
     if (IsParentheticalStart(text)) text.erase(0, 1);
     text[0] = ToUpperChar(text[0]);
@@ -201,12 +200,36 @@ class ReleaseOnExit {
   Rewriter& rewriter_;
 };
 
+bool IsKept(const KeptSpans& kept, const Token& token, std::string_view text) {
+  if (kept.Empty()) return false;
+  const auto begin = static_cast<std::size_t>(token.text.data() - text.data());
+  return kept.Covers(begin, begin + token.text.size());
+}
+
 }  // namespace
+
+std::vector<std::string> AllowedSynonyms(const Token& token, std::string_view text, const DictionaryView& dictionary,
+                                         const Rewriter& rewriter) {
+  std::vector<std::string> words;
+  WithEligibility(token, text, dictionary, rewriter, [&](auto eligible) {
+    ForEachCandidate(*token.line, [&](std::string_view word) {
+      if (eligible(word) && std::find(words.begin(), words.end(), word) == words.end()) words.emplace_back(word);
+    });
+    return 0;
+  });
+  return words;
+}
+
+KeptSpans KeptSpansOf(std::string_view text, const Rewriter& rewriter) {
+  if (rewriter.protected_words != nullptr) return rewriter.protected_words->Find(text, rewriter.keep_quoted);
+  return rewriter.keep_quoted ? QuotedSpans(text) : KeptSpans();
+}
 
 TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter) {
   const auto dictionary = rewriter.dictionary.PrepareWorkingDictionary(rewriter.options.Current());
   ReleaseOnExit release(rewriter);
   TokenStream tokens(text, delimiters, *dictionary);
+  const KeptSpans kept = KeptSpansOf(text, rewriter);
   TokenItems result;
   result.lines = dictionary;
   const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
@@ -215,7 +238,7 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   for (;;) {
     const Token& token = tokens.Next();
     // A token that is no word (empty, or holding a "|") stays as the source has it.
-    RewrittenToken word = token.word ? RewriteToken(token, text, *dictionary, result, rewriter)
+    RewrittenToken word = token.word ? RewriteToken(token, text, *dictionary, result, IsKept(kept, token, text), rewriter)
                                      : RewrittenToken{std::string(token.text), false};
     word.text += token.terminator;
     result.items.push_back(std::move(word.text));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context_check.h"
+#include "protected_words.h"
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
@@ -34,7 +35,27 @@ struct Rewriter {
   std::function<void()> pump;
   // Judges the words of built-in lines in their sentence; null passes them all.
   const ContextCheck* context = nullptr;
+  // Words and phrases that stay as they are; null keeps none.
+  const ProtectedWords* protected_words = nullptr;
+  // Whether everything in quotation marks stays as it is.
+  bool keep_quoted = false;
 };
+
+// The same rewriter reading other options (a similarity limit's broader mode).
+inline Rewriter WithOptions(const Rewriter& rewriter, const OptionSource& options) {
+  return Rewriter{options,         rewriter.dictionary, rewriter.adjectives, rewriter.intensifiers,
+                  rewriter.random, rewriter.clock,      rewriter.pump,       rewriter.context,
+                  rewriter.protected_words, rewriter.keep_quoted};
+}
+
+struct Token;
+// The words of the token's dictionary line that a rewrite may draw for it
+// in `text`, each once, in line order.
+std::vector<std::string> AllowedSynonyms(const Token& token, std::string_view text, const DictionaryView& dictionary,
+                                         const Rewriter& rewriter);
+
+// The ranges of `text` that a rewrite leaves alone.
+KeptSpans KeptSpansOf(std::string_view text, const Rewriter& rewriter);
 
 // Where a changed word came from: its source token and the dictionary line
 // its synonym was drawn from (empty when only an intensifier was added).

@@ -250,6 +250,67 @@ TEST_F(BatchRunTest, LongBaseNamesWork) {
                                                std::string(245, 'x') + ".titlesxml"}));
 }
 
+class LimitedBatchTest : public BatchRunTest {
+ protected:
+  LimitedBatchTest() {
+    Fill(synadj, {"|альфа|омега|", "|альфа|омега|каппа|лямбда|сигма|ипсилон|"});
+    host.source = "альфа бета гамма дельта";
+    host.base = folder.Path() / "out";
+    host.xml = [](int) { return false; };
+  }
+
+  BatchOutcome RunLimited(int count, double percent, bool with_broader) {
+    Rewriter rewriter{options, dictionary, adjectives, intensifiers, random, CountingSeedClock(1), pump};
+    FixedOptions many(RewriteOptions{.mode = kManyVariants});
+    Rewriter broader{many, dictionary, adjectives, intensifiers, random, CountingSeedClock(2), pump};
+    const SimilarityLimit limit{percent, 10, with_broader ? &broader : nullptr};
+    return RunBatch(count, host, rewriter, &limit, env);
+  }
+
+  std::vector<std::string> Written() const {
+    std::vector<std::string> texts;
+    for (const std::string& name : Files()) texts.push_back(ReadFileBytes(folder.Path() / name));
+    return texts;
+  }
+};
+
+// Mode 0 reads the two-word line, so all its draws are alike: a second
+// variant within the limit needs the broader mode's long line.
+TEST_F(LimitedBatchTest, VariantsStayWithinTheLimitOfTheSourceAndOfEachOther) {
+  struct Case {
+    bool broader;
+    int written;
+  };
+  for (const Case& c : {Case{false, 1}, Case{true, 4}}) {
+    for (const std::string& name : Files()) std::filesystem::remove(folder.Path() / name);
+    const BatchOutcome outcome = RunLimited(4, 50, c.broader);
+    EXPECT_EQ(outcome.made, 4);
+    EXPECT_EQ(outcome.written, c.written);
+    const std::vector<std::string> texts = Written();
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(c.written));
+    EXPECT_EQ(Files().front(), "out_1.txt");
+    EXPECT_EQ(Files().back(), "out_" + std::to_string(c.written) + ".txt") << "numbered by the variants written";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_LE(ShingleSimilarity(texts[i], test::W(host.source)), 50);
+      for (std::size_t j = 0; j < i; ++j) EXPECT_LE(ShingleSimilarity(texts[i], texts[j]), 50) << texts[i];
+    }
+  }
+}
+
+TEST_F(LimitedBatchTest, AnUnreachableLimitWritesNothingAndTellsTheLowestReached) {
+  const BatchOutcome outcome = RunLimited(3, 10, true);
+  EXPECT_EQ(outcome.written, 0);
+  EXPECT_TRUE(Files().empty());
+  EXPECT_NEAR(outcome.lowest_similarity, 100.0 / 3, 0.01) << "one shingle of three kept";
+}
+
+TEST_F(LimitedBatchTest, AStopEndsALimitedRun) {
+  host.stop_after = 1;
+  const BatchOutcome outcome = RunLimited(5, 10, true);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.made, 1);
+}
+
 TEST(BatchNames, FolderOfTheBaseName) {
   EXPECT_EQ(FolderOf("/home/u/out/base"), "/home/u/out/");
   EXPECT_EQ(FolderOf("base"), "");

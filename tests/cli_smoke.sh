@@ -121,6 +121,26 @@ temporaries() {
   done
   echo none
 }
+# Protected words, quotations, the similarity limit and spintax templates.
+: > "$folder/empty.txt"
+printf '|дом|здание|строение|\r\n|стол|столик|\r\n' | iconv -f UTF-8 -t CP1251 > "$folder/user.txt"
+printf 'Стол\r\n' | iconv -f UTF-8 -t CP1251 > "$folder/keep.txt"
+check "keep.txt beside user.txt keeps its words in every form" "Здание, столом \"здание\"" \
+  "$(printf 'дом, столом "дом"' | "$cli" rewrite --folder "$folder" --seed 1 | sed 's/Строение/Здание/; s/"строение"/"здание"/')"
+check "--keep-quoted keeps quoted words" 'Дом, столом "дом"' \
+  "$(printf 'дом, столом "дом"' | "$cli" rewrite --folder "$folder" --keep "$folder/empty.txt" --keep-quoted | sed 's/^Здание\|^Строение/Дом/')"
+printf 'дом' > "$folder/keep-other.txt"
+check "--keep FILE replaces keep.txt" "Дом, стол" "$(printf 'дом, стол' | "$cli" rewrite --folder "$folder" --keep "$folder/keep-other.txt" --options synuser | sed 's/столик/стол/')"
+check "--keep of a missing file fails" 1 "$(printf 'дом' | "$cli" rewrite --folder "$folder" --keep "$folder/none.txt" >/dev/null 2>&1; echo $?)"
+check "spintax holds the choices" "{Здание|Строение} и стол." \
+  "$(printf 'Дом и стол.' | "$cli" spintax --folder "$folder" --options synuser)"
+"$cli" rewrite --folder "$folder" --options synuser --max-similarity 0 <<< 'и тут там' >/dev/null 2>"$folder/err"; code=$?
+check "rewrite --max-similarity out of reach" "3 yes" "$code $(grep -q 'the least similar was' "$folder/err" && echo yes)"
+check "rewrite --max-similarity within reach" "0" "$("$cli" rewrite --folder "$folder" --options synuser --max-similarity 40 <<< 'дом и стол тут' >/dev/null 2>&1; echo $?)"
+out=$(printf 'дом и стол тут' | "$cli" batch --count 5 --base "$folder/lim" --files --folder "$folder" --options synuser --max-similarity 40)
+check "batch --max-similarity writes only variants apart" "Записано вариантов: 2 из 5" "$(head -n 1 <<< "$out" | cut -d, -f1)"
+check "batch --max-similarity numbers the files written" "lim_1.txt lim_2.txt" "$(cd "$folder" && echo lim_*.txt)"
+
 for signal in TERM HUP; do
   printf 'один два' | "$cli" batch --count 9999999 --base "$folder/long" --folder "$folder" --options "" \
     >/dev/null 2>&1 &

@@ -158,6 +158,9 @@ class RecordedControls : public SettingsControls {
   void SetPath(const std::string& path) override { Record("path", path); }
   void SetGcopies(long long copies) override { Set("gcopies", copies); }
   void SetGxml(bool checked) override { Set("gxml", checked); }
+  void SetDiff(bool checked) override { Set("diff", checked); }
+  void SetDiffspin(int percent) override { Set("diffspin", percent); }
+  void SetKeepQuoted(bool checked) override { Set("keepquoted", checked); }
 
  private:
   void Set(const std::string& key, long long value) { Record(key, std::to_string(value)); }
@@ -171,7 +174,7 @@ TEST(BatchSettings, RestoresDefaultsInTheOrderOfReading) {
   RecordedControls controls;
   RestoreSettings(IniFile(), controls);
   EXPECT_EQ(controls.order, (std::vector<std::string>{"adjcheck", "synadj", "synuser", "syngverb", "syncount", "path",
-                                                      "gcopies", "gxml"}));
+                                                      "gcopies", "gxml", "diff", "diffspin", "keepquoted"}));
   EXPECT_EQ(controls.values, (std::map<std::string, std::string>{{"adjcheck", "0"},
                                                                  {"synadj", "1"},
                                                                  {"synuser", "1"},
@@ -179,7 +182,10 @@ TEST(BatchSettings, RestoresDefaultsInTheOrderOfReading) {
                                                                  {"syncount", "0"},
                                                                  {"path", ""},
                                                                  {"gcopies", "10"},
-                                                                 {"gxml", "1"}}));
+                                                                 {"gxml", "1"},
+                                                                 {"diff", "0"},
+                                                                 {"diffspin", "80"},
+                                                                 {"keepquoted", "0"}}));
 }
 
 TEST(BatchSettings, StoredValuesAreBroughtIntoRange) {
@@ -193,6 +199,8 @@ TEST(BatchSettings, StoredValuesAreBroughtIntoRange) {
       {"gxml=0", "gxml", "0"},           {"gxml=5", "gxml", "1"},
       {"synadj=True", "synadj", "1"},    {"adjcheck=true", "adjcheck", "1"},
       {"synuser=0", "synuser", "0"},     {"path=C:\\out\\x", "path", "C:\\out\\x"},
+      {"diffspin=150", "diffspin", "100"}, {"diffspin=-1", "diffspin", "0"},
+      {"diff=1", "diff", "1"},           {"keepquoted=1", "keepquoted", "1"},
   };
   for (const auto& c : cases) {
     RecordedControls controls;
@@ -214,7 +222,7 @@ TEST(BatchSettings, AFaultyValueStopsRestoringAtItsKey) {
   EXPECT_EQ(controls.order, (std::vector<std::string>{"adjcheck", "synadj"}));
 }
 
-TEST(BatchSettings, StoresTheEightKeysInOrderKeepingOtherSections) {
+TEST(BatchSettings, StoresTheKeysInOrderKeepingOtherSections) {
   BatchSettings settings;
   settings.path = test::W("/tmp/вывод");
   settings.gcopies = 0;
@@ -222,13 +230,15 @@ TEST(BatchSettings, StoresTheEightKeysInOrderKeepingOtherSections) {
   IniFile fresh;
   StoreSettings(fresh, settings);
   EXPECT_EQ(fresh.Bytes(), test::W("[Main]\r\npath=/tmp/вывод\r\ngcopies=0\r\ngxml=-1\r\nadjcheck=0\r\nsynadj=-1\r\n"
-                                   "syngverb=0\r\nsynuser=-1\r\nsyncount=-1\r\n"));
+                                   "syngverb=0\r\nsynuser=-1\r\nsyncount=-1\r\ndiff=0\r\ndiffspin=80\r\n"
+                                   "keepquoted=0\r\n"));
 
   IniFile existing = IniFile::Parse("[Report]\r\nurl=x\r\n[Main]\r\nsyncount=2\r\nsynadj=True\r\n");
   StoreSettings(existing, settings);
   EXPECT_EQ(existing.Bytes(),
             "[Report]\r\nurl=x\r\n[Main]\r\nsyncount=-1\r\nsynadj=-1\r\n"
-            "path=" + test::W("/tmp/вывод") + "\r\ngcopies=0\r\ngxml=-1\r\nadjcheck=0\r\nsyngverb=0\r\nsynuser=-1\r\n");
+            "path=" + test::W("/tmp/вывод") + "\r\ngcopies=0\r\ngxml=-1\r\nadjcheck=0\r\nsyngverb=0\r\nsynuser=-1\r\n"
+            "diff=0\r\ndiffspin=80\r\nkeepquoted=0\r\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,7 @@
 #include "shingles.h"
 #include "synonym_menu.h"
 #include "source_file.h"
+#include "spintax.h"
 #include "text_conversion.h"
 #include "text_counts.h"
 #include "ui_style.h"
@@ -247,9 +250,10 @@ void TForm1::WireHandlers() {
   new FileDrop(rich1_, [this](const QString& file) { RunHandler(this, [&] { LoadSource(file); }); });
   new EasterEgg(this, findChild<QLabel*>(QStringLiteral("Label4")), random_, SystemSeedClock());
   connect(rich2_, &QTextEdit::textChanged, this, &TForm1::rich2Change);
-  new SynonymMenu(
+  auto* synonym_menu = new SynonymMenu(
       *rich2_,
       [this](std::string_view word, std::string_view source, std::string_view line) {
+        if (protected_words_.Holds(source.empty() ? word : source)) return CandidateSections{};
         return ListCandidates(word, source, line, *dictionary_.LookupView(Current()), *suggestions_);
       },
       [this](const std::vector<std::string>& words) {
@@ -261,6 +265,7 @@ void TForm1::WireHandlers() {
         }
         ShowAndRaise(dictionary_editor_, this);
       });
+  synonym_menu->SetWindowActions([this](QMenu& menu) { AddWindowMenuActions(menu); });
   const std::initializer_list<QWidget*> tab_order = {
       rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
       syncountItems_->button(0), syncountItems_->button(1), syncountItems_->button(2), FlatButton5_, adjcheck_, synadj_,
@@ -298,8 +303,43 @@ RewriteOptions TForm1::Current() const {
 
 Rewriter TForm1::MakeRewriter() {
   huge_load_->Wait();
-  return Rewriter{*this, dictionary_, lists_.adjectives, intensifiers_, random_, SystemSeedClock(),
-                  [] { QCoreApplication::processEvents(); }, &lists_.context};
+  protected_words_ = LoadProtectedWords(files_.ProtectedWordsFile());
+  return Rewriter{*this,    dictionary_,       lists_.adjectives,
+                  intensifiers_, random_,      SystemSeedClock(),
+                  [] { QCoreApplication::processEvents(); },
+                  &lists_.context, &protected_words_, keep_quoted_};
+}
+
+void TForm1::SetKeepQuoted(bool keep) { keep_quoted_ = keep; }
+
+// The window's own entries of the result's menu: the quotation option and the template.
+void TForm1::AddWindowMenuActions(QMenu& menu) {
+  QAction* quoted = menu.addAction(QStringLiteral("Не трогать текст в кавычках"));
+  quoted->setObjectName(QStringLiteral("keepQuoted"));
+  quoted->setCheckable(true);
+  quoted->setChecked(keep_quoted_);
+  connect(quoted, &QAction::toggled, this, [this](bool checked) {
+    keep_quoted_ = checked;
+    emit OptionsChanged();
+  });
+  QAction* spintax = menu.addAction(QStringLiteral("Сохранить шаблон {а|б} оригинала…"));
+  spintax->setObjectName(QStringLiteral("saveSpintax"));
+  connect(spintax, &QAction::triggered, this, [this] { RunHandler(this, [this] { SaveSpintax(); }); });
+  menu.addSeparator();
+}
+
+// The source text as a template of its rewrites with the current options, in UTF-8.
+void TForm1::SaveSpintax() {
+  const std::string source = Trim(rich1_->Text());
+  if (source.empty()) {
+    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    return;
+  }
+  const auto file = dialogs_.SaveResult(this);
+  if (!file) return;
+  Rewriter rewriter = MakeRewriter();
+  rewriter.pump = {};
+  WriteFileAtomically(PathOf(*file), FromCp1251(SpintaxOf(source, kDelimiters, rewriter)).toUtf8().toStdString());
 }
 
 void TForm1::FlatButton1Click() {

@@ -20,6 +20,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace slovomol {
@@ -51,6 +52,9 @@ class TForm1 : public QWidget, public OptionSource {
   // True once the main window is closed: running jobs give up at their next pause.
   bool Closing() const { return closing_; }
   StringList& Synadj() { return lists_.synadj; }
+  // Whether rewrites leave the text in quotation marks as it is (a stored option).
+  bool KeepQuoted() const { return keep_quoted_; }
+  void SetKeepQuoted(bool keep);
   // Loads a file into rich1, as "Грузануть файл оригинала" and a drop on it do.
   void LoadSource(const QString& file);
 
@@ -86,9 +90,13 @@ class TForm1 : public QWidget, public OptionSource {
   void rich1Change();
   void rich2Change();
   void RefreshSimilarity();
+  void AddWindowMenuActions(QMenu& menu);
+  void SaveSpintax();
 
   ProgramFiles files_;
   FileDialogs& dialogs_;
+  bool keep_quoted_ = false;
+  ProtectedWords protected_words_;  // keep.txt, read again for every rewrite
   AnchorLayout layout_;
 
   TRichEditEx* rich1_ = nullptr;

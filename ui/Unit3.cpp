@@ -23,8 +23,8 @@ namespace {
 const QSize kClientSize(354, 233);
 
 const QString kDiffspinHint = QStringLiteral(
-    "% схожести отличается немного, так что смысла нет ограничивать =)\r\n"
-    "Может быть когда-нить словомол будет синонимизировать сущ. и глаголы, может тогда...");
+    "Наибольшая схожесть варианта с оригиналом и с каждым другим вариантом, %\r\n"
+    "Вариант, который не удалось сделать непохожим, не записывается");
 
 template <typename Control>
 Control* Make(QWidget* parent, const char* name, QRect geometry) {
@@ -96,8 +96,7 @@ void TForm3::BuildControls() {
   // A number typed outside the range is brought into it when the field loses the focus.
   gcopies_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   diff_ = Make<QCheckBox>(this, "diff", QStringLiteral("Ограничить схожесть"), QRect(8, 58, 137, 17));
-  diff_->setEnabled(false);
-  diffspin_ = MakeSpin(this, "diffspin", QRect(152, 56, 65, 22), 0, 100, 0);
+  diffspin_ = MakeSpin(this, "diffspin", QRect(152, 56, 65, 22), 0, 100, kDefaultSimilarityLimit);
   gfiles_ = Make<QRadioButton>(this, "gfiles", QStringLiteral("Говнометать в файлы"), QRect(8, 88, 145, 17));
   gfiles_->setToolTip(QStringLiteral("Будут созданы NAME_1.txt, NAME_2.txt и т.д."));
   gfiles_->setToolTipDuration(kHintHidePauseMs);
@@ -129,6 +128,8 @@ void TForm3::WireHandlers() {
   connect(Edit2_, &QLineEdit::textChanged, this, &TForm3::gcopiesChange);
   connect(gxml_, &QRadioButton::clicked, this, &TForm3::gcopiesChange);
   connect(gfiles_, &QRadioButton::clicked, this, &TForm3::gcopiesChange);
+  connect(diff_, &QCheckBox::clicked, this, &TForm3::gcopiesChange);
+  connect(diffspin_, &QSpinBox::valueChanged, this, &TForm3::gcopiesChange);
   connect(fopen_, &QPushButton::clicked, this, &TForm3::fopenClick);
   connect(FlatButton1_, &QPushButton::clicked, this, &TForm3::FlatButton1Click);
   connect(FlatButton2_, &QPushButton::clicked, this, &TForm3::FlatButton2Click);
@@ -148,7 +149,7 @@ void TForm3::FormCreate() {
   });
 }
 
-// "gcopies", "Edit2", "gxml", "gfiles": store the settings
+// "gcopies", "Edit2", "gxml", "gfiles", "diff", "diffspin": store the settings
 void TForm3::gcopiesChange() { SaveSettingsHandler(); }
 
 void TForm3::GcopiesTextChanged() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "keep_list_editor.h"
 #include "message_boxes.h"
 #include "text_conversion.h"
 #include "ui_style.h"
@@ -64,6 +65,8 @@ void TForm4::BuildLayout() {
   FlatButton2_ = MakeButton(this, "FlatButton2", QStringLiteral("Удалить"), QRect(424, 345, 105, 25));
   FlatButton3_ = MakeButton(this, "FlatButton3", QStringLiteral("Закрыть"), QRect(536, 345, 105, 25));
   FlatButton4_ = MakeButton(this, "FlatButton4", QStringLiteral("Сортировать"), QRect(208, 345, 105, 25));
+  keepList_ = MakeButton(this, "keepList", QStringLiteral("Не трогать…"), QRect(316, 345, 105, 25));
+  keepList_->setToolTip(QStringLiteral("Слова и фразы, которые никакая переделка не меняет"));
   synlist_ = new QListWidget(this);
   synlist_->setObjectName(QStringLiteral("synlist"));
   synlist_->setGeometry(208, 24, 433, 309);
@@ -79,8 +82,9 @@ void TForm4::WireHandlers() {
   connect(FlatButton2_, &QPushButton::clicked, this, &TForm4::FlatButton2Click);
   connect(FlatButton3_, &QPushButton::clicked, this, &TForm4::FlatButton3Click);
   connect(FlatButton4_, &QPushButton::clicked, this, &TForm4::FlatButton4Click);
-  const std::initializer_list<QWidget*> tab_order = {Memo1_,       FlatButton1_, FlatButton2_,
-                                                     FlatButton3_, FlatButton4_, synlist_};
+  connect(keepList_, &QPushButton::clicked, this, &TForm4::keepListClick);
+  const std::initializer_list<QWidget*> tab_order = {Memo1_,       FlatButton1_, FlatButton2_, FlatButton3_,
+                                                     FlatButton4_, keepList_,    synlist_};
   for (auto it = tab_order.begin(); std::next(it) != tab_order.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
 }
 
@@ -136,6 +140,15 @@ void TForm4::FlatButton3Click() { hide(); }
 void TForm4::FlatButton4Click() {
   RunHandler(this, [this] {
     if (auto lines = SortUserDictionary(UserDictPath_)) ShowLines(std::move(*lines));
+  });
+}
+
+void TForm4::keepListClick() {
+  RunHandler(this, [this] {
+    if (keep_editor_ == nullptr) keep_editor_ = new KeepListEditor(files_.ProtectedWordsFile(), this);
+    keep_editor_->Reload();
+    keep_editor_->show();
+    keep_editor_->raise();
   });
 }
 

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace slovomol {
 
+class KeepListEditor;
+
 class TForm4 : public QWidget {
   Q_OBJECT
 
@@ -29,6 +31,8 @@ class TForm4 : public QWidget {
   void FlatButton2Click();
   void FlatButton3Click();
   void FlatButton4Click();
+  // "Не трогать…": the list of words that stay
+  void keepListClick();
   // The index of the first selected entry of synlist, or -1.
   int SelectedIndex() const;
 
@@ -51,6 +55,8 @@ class TForm4 : public QWidget {
   QPushButton* FlatButton2_ = nullptr;
   QPushButton* FlatButton3_ = nullptr;
   QPushButton* FlatButton4_ = nullptr;
+  QPushButton* keepList_ = nullptr;
+  KeepListEditor* keep_editor_ = nullptr;  // made when first opened
   std::vector<std::string> lines_;  // the entries of synlist as Windows-1251 lines
 };
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 #include "batch_run.h"
 #include "cp1251.h"
 #include "message_boxes.h"
+#include "shingles.h"
+#include "text_conversion.h"
 
 namespace slovomol {
 namespace {
@@ -22,6 +25,9 @@ namespace {
 // themselves are too short to do so.
 constexpr qint64 kPumpIntervalMs = 25;
 
+// Draws of one variant under the similarity limit, in each mode.
+constexpr int kDrawsPerVariant = 10;
+
 std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
 // The number in the field; text that is not a whole number counts as 1.
@@ -29,6 +35,12 @@ int CopiesToMake(const QSpinBox& gcopies) {
   bool ok = false;
   const int copies = gcopies.cleanText().toInt(&ok);
   return ok ? copies : 1;
+}
+
+// The similarity's decimal separator, as the main window shows it.
+char DecimalSeparator() {
+  const QString separator = QLocale::system().decimalPoint();
+  return separator.isEmpty() ? '.' : ToCp1251(separator).front();
 }
 
 }  // namespace
@@ -62,7 +74,6 @@ void TForm3::FlatButton1Click() {
 }
 
 void TForm3::Run() {
-  if (diff_->isEnabled()) ShowMessage(this, QStringLiteral("Не балуйся менеджерами окон, всё равно не заработает!"));
   auto& rich1 = *main_window_.findChild<TRichEditEx*>(QStringLiteral("rich1"));
   const MarkedText text = rich1.Marked();
   const std::string source = Trim(text.text);
@@ -89,17 +100,34 @@ void TForm3::Run() {
   progress_->setTextVisible(true);
   RunHost host(*this, rich1);
   Rewriter rewriter = main_window_.MakeRewriter();
-  const BatchOutcome outcome = RunBatch(count, host, rewriter);
+  // Under the limit, "Мало вариантов" may fall back on "Много вариантов".
+  RewriteOptions broader_options = main_window_.Current();
+  const bool has_broader = broader_options.mode == kFewVariants;
+  broader_options.mode = kManyVariants;
+  const FixedOptions broader_source(broader_options);
+  Rewriter broader = WithOptions(rewriter, broader_source);
+  const SimilarityLimit limit{static_cast<double>(diffspin_->value()), kDrawsPerVariant,
+                              has_broader ? &broader : nullptr};
+  const bool limited = diff_->isChecked();
+  const BatchOutcome outcome = RunBatch(count, host, rewriter, limited ? &limit : nullptr);
   if (outcome.stopped) {
     // The XML file is written only at the end of a run, so a stopped one leaves none.
-    const int written = gxml_->isChecked() ? 0 : outcome.made;
+    const int written = gxml_->isChecked() ? 0 : outcome.written;
     progress_->setValue(outcome.made);
     progress_->setFormat(QStringLiteral("Остановлено, записано файлов: %1").arg(written));
     return;
   }
   SetRunning(false);
-  ShowMessage(this, QStringLiteral("Выполнено! Результат в этой папке:\r\n") +
-                        QString::fromStdString(FolderOf(PathOf(Edit2_->text()))));
+  QString done = QStringLiteral("Выполнено! Результат в этой папке:\r\n") +
+                 QString::fromStdString(FolderOf(PathOf(Edit2_->text())));
+  if (limited) {
+    done = QStringLiteral("Записано вариантов: %1 из %2, наименьшая схожесть: %3\r\n")
+               .arg(outcome.written)
+               .arg(count)
+               .arg(FromCp1251(FormatSimilarity(outcome.lowest_similarity, DecimalSeparator()))) +
+           done;
+  }
+  ShowMessage(this, done);
 }
 
 void TForm3::SetRunning(bool running) {

@@ -67,11 +67,15 @@ class TForm3::SettingsBinding : public SettingsControls {
   void SetPath(const std::string& path) override { form_.Edit2_->setText(FromCp1251(path)); }
   void SetGcopies(long long copies) override { form_.gcopies_->setValue(static_cast<int>(copies)); }
   void SetGxml(bool checked) override { (checked ? form_.gxml_ : form_.gfiles_)->setChecked(true); }
+  void SetDiff(bool checked) override { form_.diff_->setChecked(checked); }
+  void SetDiffspin(int percent) override { form_.diffspin_->setValue(percent); }
+  void SetKeepQuoted(bool checked) override { main_.SetKeepQuoted(checked); }
 
   BatchSettings Current() const {
     const RewriteOptions options = main_.Current();
     return BatchSettings{ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_), form_.gxml_->isChecked(),
-                         options.adjcheck, options.synadj, options.syngverb, options.synuser, options.mode};
+                         options.adjcheck, options.synadj, options.syngverb, options.synuser, options.mode,
+                         form_.diff_->isChecked(), form_.diffspin_->value(), main_.KeepQuoted()};
   }
 
  private:

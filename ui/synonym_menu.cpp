@@ -76,6 +76,7 @@ std::unique_ptr<QMenu> SynonymMenu::MenuAt(int position) {
   auto menu = std::make_unique<QMenu>(&editor_);
   menu->setObjectName(QStringLiteral("synonymMenu"));
   if (const auto word = ResultWordAt(*editor_.document(), position)) AddWordActions(*menu, *word);
+  if (window_actions_) window_actions_(*menu);
   AddEditorActions(*menu);
   return menu;
 }

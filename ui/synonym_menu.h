@@ -33,6 +33,9 @@ class SynonymMenu : public QObject {
 
   SynonymMenu(QTextEdit& editor, Candidates candidates, AddToUserDictionary add);
 
+  // Actions that the window adds to the menu, after the word's own.
+  void SetWindowActions(std::function<void(QMenu&)> add) { window_actions_ = std::move(add); }
+
   // The menu for the word at a document position, as it would open there.
   std::unique_ptr<QMenu> MenuAt(int position);
 
@@ -52,6 +55,7 @@ class SynonymMenu : public QObject {
   QTextEdit& editor_;
   Candidates candidates_;
   AddToUserDictionary add_;
+  std::function<void(QMenu&)> window_actions_;
 };
 
 }  // namespace slovomol

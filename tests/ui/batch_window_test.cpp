@@ -16,6 +16,7 @@
 #include "RichEditEx.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "shingles.h"
 #include "cp1251_codec.h"
 #include "program_files.h"
 #include "string_list.h"
@@ -89,8 +90,10 @@ class BatchWindowTest : public QObject {
     QCOMPARE(gcopies->maximum(), 9999999);
     QCOMPARE(gcopies->value(), 10);
     QCOMPARE(Batch<QSpinBox>("diffspin")->maximum(), 100);
-    QVERIFY(Batch<QSpinBox>("diffspin")->toolTip().startsWith(QStringLiteral("% схожести")));
-    QVERIFY(!Batch<QCheckBox>("diff")->isEnabled());
+    QCOMPARE(Batch<QSpinBox>("diffspin")->value(), 80);
+    QVERIFY(Batch<QSpinBox>("diffspin")->toolTip().startsWith(QStringLiteral("Наибольшая схожесть")));
+    QVERIFY(Batch<QCheckBox>("diff")->isEnabled());
+    QVERIFY(!Batch<QCheckBox>("diff")->isChecked());
     QVERIFY(Batch<QRadioButton>("gxml")->isChecked());
     QCOMPARE(Batch<QRadioButton>("gxml")->text(), QStringLiteral("Говнометать в Allsubmitter XML "));
     QCOMPARE(Batch<QRadioButton>("gfiles")->toolTip(), QStringLiteral("Будут созданы NAME_1.txt, NAME_2.txt и т.д."));
@@ -153,7 +156,7 @@ class BatchWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(main_.get(), "FlatButton5"));
   }
 
-  void firstStartThenAChangeWritesAllEightKeys() {
+  void firstStartThenAChangeWritesAllKeys() {
     Start();
     QVERIFY(form_->SettingsLoaded());
     QVERIFY(Option("synuser")->isChecked());
@@ -161,7 +164,7 @@ class BatchWindowTest : public QObject {
     Option("adjcheck")->click();
     QCOMPARE(QString::fromStdString(ReadFileBytes(SettingsFile())),
              QStringLiteral("[Main]\r\npath=\r\ngcopies=10\r\ngxml=-1\r\nadjcheck=-1\r\nsynadj=-1\r\nsyngverb=0\r\n"
-                            "synuser=-1\r\nsyncount=0\r\n"));
+                            "synuser=-1\r\nsyncount=0\r\ndiff=0\r\ndiffspin=80\r\nkeepquoted=0\r\n"));
   }
 
   void storedValuesAreRestoredAndRewritten() {
@@ -173,7 +176,8 @@ class BatchWindowTest : public QObject {
     Batch<QSpinBox>("gcopies")->setValue(25);
     QCOMPARE(QString::fromStdString(ReadFileBytes(SettingsFile())),
              QStringLiteral("[Report]\r\nurl=x\r\n[Main]\r\nsyncount=-1\r\nsynadj=-1\r\ngcopies=25\r\ngxml=0\r\n"
-                            "path=/tmp/x\r\nadjcheck=0\r\nsyngverb=0\r\nsynuser=-1\r\n"));
+                            "path=/tmp/x\r\nadjcheck=0\r\nsyngverb=0\r\nsynuser=-1\r\ndiff=0\r\ndiffspin=80\r\n"
+                            "keepquoted=0\r\n"));
   }
 
   void aFaultyValueIsReportedAndNothingIsSavedAfterwards() {
@@ -321,6 +325,46 @@ class BatchWindowTest : public QObject {
     QTest::mouseClick(RunButton(), Qt::LeftButton);
     QCOMPARE(ReadFileBytes(Folder() / "out_1.txt"), std::string("\xEF\xBB\xBFMüller ½ ≈ 😀 Бо\u0301льшие"));
     QCOMPARE(Find<TRichEditEx>(main_.get(), "rich1")->toPlainText(), QStringLiteral("Müller ½ ≈ 😀 Бо\u0301льшие"));
+  }
+
+  // The user's lines give the words many synonyms, so variants can differ.
+  void theSimilarityLimitKeepsVariantsApartAndSaysHowManyWereWritten() {
+    Start();
+    std::ofstream(Folder() / "user.txt", std::ios::binary)
+        << Utf8ToCp1251("|альфа|омега|каппа|лямбда|сигма|\r\n|гамма|йота|тета|\r\n");
+    test::MessageBoxCatcher catcher;
+    SetSource("альфа бета гамма дельта");
+    PrepareRun(4, false, QString::fromStdString((Folder() / "out").string()));
+    Batch<QCheckBox>("diff")->click();
+    Batch<QSpinBox>("diffspin")->setValue(40);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    std::vector<std::string> written;
+    for (int i = 1; std::filesystem::exists(Folder() / ("out_" + std::to_string(i) + ".txt")); ++i) {
+      written.push_back(ReadFileBytes(Folder() / ("out_" + std::to_string(i) + ".txt")));
+    }
+    QVERIFY(!written.empty());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      QVERIFY(ShingleSimilarity(written[i], Utf8ToCp1251("альфа бета гамма дельта")) <= 40);
+      for (std::size_t j = 0; j < i; ++j) QVERIFY(ShingleSimilarity(written[i], written[j]) <= 40);
+    }
+    QCOMPARE(catcher.boxes.size(), 1);
+    QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Записано вариантов: %1 из 4, наименьшая схожесть: ")
+                                                 .arg(written.size())));
+    QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("Выполнено! Результат в этой папке:")));
+    QVERIFY(ReadFileBytes(SettingsFile()).find("diff=-1\r\ndiffspin=40\r\n") != std::string::npos);
+  }
+
+  void protectedWordsStayInEveryVariant() {
+    Start();
+    std::ofstream(Folder() / "user.txt", std::ios::binary) << Utf8ToCp1251("|альфа|омега|\r\n|гамма|йота|\r\n");
+    std::ofstream(Folder() / "keep.txt", std::ios::binary) << Utf8ToCp1251("Альфа\r\n");
+    test::MessageBoxCatcher catcher;
+    SetSource("альфа бета гамма");
+    PrepareRun(3, false, QString::fromStdString((Folder() / "out").string()));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i) {
+      QCOMPARE(ReadFileBytes(Folder() / ("out_" + std::to_string(i) + ".txt")), Utf8ToCp1251("альфа бета йота"));
+    }
   }
 
   void progressAndStopOfALongRun() {

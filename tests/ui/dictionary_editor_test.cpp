@@ -2,6 +2,7 @@
 // groups in user.txt, its two messages, files it can't read or write, and a
 // group used by the very next rewrite.
 #include <QCheckBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +73,22 @@ class DictionaryEditorTest : public QObject {
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(Find<QListWidget>("synlist")->geometry(), QRect(208, 24, 433, 309));
     QCOMPARE(Find<QPushButton>("FlatButton4")->text(), QStringLiteral("Сортировать"));
+  }
+
+  void theKeepListIsEditedInItsOwnWindowAndWrittenAtOnce() {
+    std::ofstream(Folder() / "keep.txt", std::ios::binary) << Utf8ToCp1251("Словомол\r\n");
+    Click("keepList");
+    auto* editor = form_->findChild<QDialog*>(QStringLiteral("keepEditor"));
+    QVERIFY(editor != nullptr && editor->isVisible());
+    auto* memo = editor->findChild<QPlainTextEdit*>(QStringLiteral("keepMemo"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Словомол"));
+    memo->setPlainText(QStringLiteral("Словомол\n\nинтернет-магазин"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("keepSave")), Qt::LeftButton);
+    std::ifstream in(Folder() / "keep.txt", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(bytes.str())), QStringLiteral("Словомол\r\nинтернет-магазин\r\n"));
+    QVERIFY(!std::filesystem::exists(UserFile()));
   }
 
   void addingGroups() {

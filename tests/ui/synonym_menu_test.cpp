@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QtTest>
 #include <fstream>
+#include <sstream>
 
 #include "RichEditEx.h"
 #include "Unit1.h"
@@ -87,7 +88,8 @@ class SynonymMenuTest : public QObject {
   }
 
   static QStringList EditorActions() {
-    return {QStringLiteral("Отменить"), QStringLiteral("-"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+    return {QStringLiteral("Не трогать текст в кавычках"), QStringLiteral("Сохранить шаблон {а|б} оригинала…"),
+            QStringLiteral("-"), QStringLiteral("Отменить"), QStringLiteral("-"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
             QStringLiteral("Вставить"), QStringLiteral("-"), QStringLiteral("Выделить всё")};
   }
 
@@ -112,6 +114,31 @@ class SynonymMenuTest : public QObject {
                                            QStringLiteral("Добавить в свои синонимы…"), QStringLiteral("-")}) +
                                   EditorActions());
     QVERIFY(!menu->actions().back()->text().isEmpty());
+  }
+
+  void protectedAndQuotedWordsStayAndOfferNoChoice() {
+    WriteUserDictionary("|дом|здание|\r\n|стол|столик|\r\n");
+    std::ofstream(std::filesystem::path(folder_->path().toStdString()) / "keep.txt", std::ios::binary)
+        << Utf8ToCp1251("Стол\r\n");
+    Rewrite("дом «мой дом тут» \"дом\" столом, стол");
+    QCOMPARE(ResultText(), QStringLiteral("Здание «мой здание тут» \"здание\" столом, стол"));
+    QCOMPARE(Captions(*MenuAt(QStringLiteral("столом"))), EditorActions());
+    QVERIFY(Choose(*MenuAt(QStringLiteral("Здание")), QStringLiteral("Не трогать текст в кавычках")));
+    QVERIFY(form_->KeepQuoted());
+    Rewrite("дом «мой дом тут» \"дом\" столом, стол");
+    QCOMPARE(ResultText(), QStringLiteral("Здание «мой дом тут» \"дом\" столом, стол"));
+  }
+
+  void theSourceIsSavedAsATemplateOfItsRewrites() {
+    WriteUserDictionary("|дом|здание|строение|\r\n");
+    Rewrite("Дом и дом.");
+    const std::filesystem::path file = std::filesystem::path(folder_->path().toStdString()) / "spin.txt";
+    dialogs_->save = QString::fromStdString(file.string());
+    QVERIFY(Choose(*MenuAt(QStringLiteral("и")), QStringLiteral("Сохранить шаблон {а|б} оригинала…")));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    QCOMPARE(QString::fromStdString(bytes.str()), QStringLiteral("{Здание|Строение} и {здание|строение}."));
   }
 
   void wordsWithoutCandidatesShowOnlyTheEditorsActions() {

@@ -15,12 +15,14 @@
 #include "cli_io.h"
 #include "cp1251.h"
 #include "intensifiers.h"
+#include "shingles.h"
 
 namespace slovomol::cli {
 
 const char* const kBatchUsage =
     "usage: slovomol-cli batch --count N --base PATH [--xml | --files] [--folder DIR]\n"
-    "                          [--mode M] [--options LIST] [--seed N] [--cp1251 | --utf8] [FILE]\n"
+    "                          [--mode M] [--options LIST] [--seed N] [--cp1251 | --utf8]\n"
+    "                          [--max-similarity N] [--keep FILE] [--keep-quoted] [FILE]\n"
     "\n"
     "Makes N rewritten variants of the text of FILE (or standard input), as the\n"
     "batch window does: one XML file PATH.titlesxml (the default) or the text\n"
@@ -39,8 +41,15 @@ const char* const kBatchUsage =
     "                  adjcheck,synadj,syngverb,synuser (default: synadj,synuser)\n"
     "  --seed N        make every random draw reproducible from N\n"
     SLOVOMOL_ENCODING_FLAGS_USAGE
+    "  --max-similarity N  write only variants at most N per cent similar to the\n"
+    "                  source and to every variant written before (three-word\n"
+    "                  shingles); a variant is drawn again, then in mode 1 when\n"
+    "                  mode 0 is selected, and given up when no draw gets there\n"
+    SLOVOMOL_KEEP_FLAGS_USAGE
     "\n"
-    "Prints \"Выполнено! Результат в этой папке:\" and the folder on success. Shows\n"
+    "Prints \"Выполнено! Результат в этой папке:\" and the folder on success (under\n"
+    "--max-similarity first how many variants were written and the lowest\n"
+    "similarity reached). Shows\n"
     "progress on standard error when it is a terminal. Ctrl-C, SIGTERM and SIGHUP\n"
     "stop the run after the variant being made (exit status 128 + the signal's\n"
     "number: 130 for Ctrl-C), keeping the text files written and writing no XML\n"
@@ -52,6 +61,9 @@ const char* const kBatchUsage =
 
 namespace {
 
+// Draws of one variant under --max-similarity, in each mode.
+constexpr int kBatchDraws = 10;
+
 struct BatchArgs {
   std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
@@ -60,6 +72,8 @@ struct BatchArgs {
   std::string base;
   bool xml = true;
   EncodingFlags encoding;
+  std::optional<double> max_similarity;
+  KeepFlags keep;
   std::string file;
 };
 
@@ -78,6 +92,8 @@ BatchArgs ParseArgs(const std::vector<std::string>& args) {
     else if (TakeDictionaryFlag(arg, value, parsed.folder, parsed.options)) continue;
     else if (arg == "--seed") parsed.seed = ParseNumber<std::uint64_t>(arg, value());
     else if (parsed.encoding.Take(arg)) continue;
+    else if (arg == "--max-similarity") parsed.max_similarity = ParseSimilarityLimit(arg, value());
+    else if (parsed.keep.Take(arg, value)) continue;
     else if (arg.starts_with("--") || !parsed.file.empty()) throw UsageError("unexpected argument '" + arg + "'");
     else parsed.file = arg;
   }
@@ -150,7 +166,8 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   }
   BuiltinDictionaries lists;
   LoadBuiltinDictionaries(lists);
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
+  const ProgramFiles files = CliProgramFiles(parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, files);
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;
@@ -158,16 +175,26 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   SortSynadjForRun(lists.synadj, parsed.options.mode);
   const FixedOptions options(parsed.options);
   const StringList intensifiers = BuildIntensifierList();
+  const ProtectedWords kept = parsed.keep.Load(files);
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
                     parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
-                    &lists.context};
+                    &lists.context, &kept, parsed.keep.quoted};
+  const std::optional<RewriteOptions> broader_options = BroaderOptions(parsed.options);
+  const FixedOptions broader_source(broader_options.value_or(parsed.options));
+  Rewriter broader = WithOptions(rewriter, broader_source);
+  std::optional<SimilarityLimit> limit;
+  if (parsed.max_similarity) limit = SimilarityLimit{*parsed.max_similarity, kBatchDraws, broader_options ? &broader : nullptr};
   CliHost host(parsed, std::move(source), streams.err, &streams.err == &std::cerr && ::isatty(STDERR_FILENO));
   const InterruptStops interrupt;
-  const BatchOutcome outcome = RunBatch(static_cast<int>(*parsed.count), host, rewriter);
+  const BatchOutcome outcome = RunBatch(static_cast<int>(*parsed.count), host, rewriter, limit ? &*limit : nullptr);
   if (outcome.stopped) {
     streams.err << "\nStopped after " << outcome.made << " of " << *parsed.count << " variants\n";
     return 128 + interrupted;
+  }
+  if (limit) {
+    streams.out << "Записано вариантов: " << outcome.written << " из " << *parsed.count
+                << ", наименьшая схожесть: " << FormatSimilarity(outcome.lowest_similarity, '.') << "\n";
   }
   streams.out << "Выполнено! Результат в этой папке:\n" << FolderOf(std::filesystem::absolute(parsed.base)) << "\n";
   return 0;

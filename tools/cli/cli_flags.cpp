@@ -42,4 +42,28 @@ bool TakeDictionaryFlag(const std::string& arg, const std::function<const std::s
   return true;
 }
 
+bool KeepFlags::Take(const std::string& arg, const std::function<const std::string&()>& value) {
+  if (arg == "--keep") file = value();
+  else if (arg == "--keep-quoted") quoted = true;
+  else return false;
+  return true;
+}
+
+ProtectedWords KeepFlags::Load(const ProgramFiles& files) const {
+  return file ? ReadProtectedWords(*file) : LoadProtectedWords(files.ProtectedWordsFile());
+}
+
+double ParseSimilarityLimit(const std::string& flag, const std::string& value) {
+  const double percent = ParseNumber<double>(flag, value);
+  if (!(percent >= 0 && percent <= 100)) throw UsageError(flag + " takes a percentage from 0 to 100");
+  return percent;
+}
+
+std::optional<RewriteOptions> BroaderOptions(const RewriteOptions& options) {
+  if (options.mode != kFewVariants) return std::nullopt;
+  RewriteOptions broader = options;
+  broader.mode = kManyVariants;
+  return broader;
+}
+
 }  // namespace slovomol::cli

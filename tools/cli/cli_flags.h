@@ -8,7 +8,9 @@
 #include <string>
 
 #include "cli_io.h"
+#include "protected_words.h"
 #include "rewrite_options.h"
+#include "similarity_limit.h"
 #include "text_decoding.h"
 
 namespace slovomol::cli {
@@ -52,5 +54,30 @@ int ParseMode(const std::string& flag, const std::string& value);
 // takes: applies `arg`, with its value from `value`, when it is one of them.
 bool TakeDictionaryFlag(const std::string& arg, const std::function<const std::string&()>& value,
                         std::optional<std::filesystem::path>& folder, RewriteOptions& options);
+
+// --keep FILE and --keep-quoted: what a rewrite leaves as it is.
+struct KeepFlags {
+  std::optional<std::filesystem::path> file;  // keep.txt among the program's files when not given
+  bool quoted = false;
+
+  // Takes `arg` when it is one of the two flags.
+  bool Take(const std::string& arg, const std::function<const std::string&()>& value);
+  // The words of FILE, which must exist, or of the program's keep.txt when
+  // there is one.
+  ProtectedWords Load(const ProgramFiles& files) const;
+};
+
+// The usage lines of --keep and --keep-quoted.
+#define SLOVOMOL_KEEP_FLAGS_USAGE                                                      \
+  "  --keep FILE     words and phrases, one a line, that stay as they are in\n"       \
+  "                  every form (default: keep.txt beside user.txt, if there is one)\n" \
+  "  --keep-quoted   leave everything in quotation marks as it is\n"
+
+// --max-similarity: a percentage from 0 to 100.
+double ParseSimilarityLimit(const std::string& flag, const std::string& value);
+
+// The same options in the broader mode that a similarity limit may fall
+// back on: "Много вариантов" for "Мало вариантов"; nothing for the others.
+std::optional<RewriteOptions> BroaderOptions(const RewriteOptions& options);
 
 }  // namespace slovomol::cli

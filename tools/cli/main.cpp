@@ -8,6 +8,7 @@
 #include "cli_io.h"
 #include "report_command.h"
 #include "rewrite_command.h"
+#include "spintax_command.h"
 #include "standard_output.h"
 #include "stats_command.h"
 #include "synonyms_command.h"
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "  batch     many variants as text files or one XML file (slovomol-cli batch --help)\n"
     "  report    send a nonsense report (slovomol-cli report --help)\n"
     "  synonyms  the words offered in place of a word (slovomol-cli synonyms --help)\n"
+    "  spintax   a text as a template {a|b} of its rewrites (slovomol-cli spintax --help)\n"
     "\n"
     "slovomol-cli --version prints the version.\n";
 
@@ -52,6 +54,12 @@ const std::vector<Command>& Commands() {
          slovomol::BuiltinDictionaries lists;
          slovomol::LoadBuiltinDictionaries(lists);
          return RunSynonyms(args, streams, lists);
+       }},
+      {"spintax", kSpintaxUsage,
+       [](const Args& args, Streams streams) {
+         slovomol::BuiltinDictionaries lists;
+         slovomol::LoadBuiltinDictionaries(lists);
+         return RunSpintax(args, streams, lists);
        }},
   };
   return commands;

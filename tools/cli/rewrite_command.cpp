@@ -10,13 +10,15 @@
 #include "intensifiers.h"
 #include "result_assembly.h"
 #include "rewriter.h"
+#include "shingles.h"
 
 namespace slovomol::cli {
 
 const char* const kRewriteUsage =
     "usage: slovomol-cli rewrite [--folder DIR] [--mode 0|1|2|-1] [--options LIST]\n"
     "                            [--seed N] [--marked] [--cp1251 | --utf8]\n"
-    "                            [--no-context-check] [FILE]\n"
+    "                            [--no-context-check] [--max-similarity N]\n"
+    "                            [--keep FILE] [--keep-quoted] [FILE]\n"
     "\n"
     "Rewrites the text of FILE (or standard input) once and writes the result to\n"
     "standard output, with no line break added. The source is trimmed first.\n"
@@ -35,6 +37,11 @@ const char* const kRewriteUsage =
     SLOVOMOL_ENCODING_FLAGS_USAGE
     "  --no-context-check  let the words of the built-in lines replace a token\n"
     "                  whatever the sentence around it (for measurements)\n"
+    "  --max-similarity N  rewrite again until the result is at most N per cent\n"
+    "                  similar to the source (three-word shingles, as the window\n"
+    "                  shows), falling back from mode 0 on mode 1; exit status 3\n"
+    "                  and nothing written when no draw gets there\n"
+    SLOVOMOL_KEEP_FLAGS_USAGE
     "\n"
     "A NUL byte ends the source text; standard error tells its offset and how\n"
     "many bytes were ignored.\n"
@@ -45,6 +52,9 @@ const char* const kRewriteUsage =
 
 namespace {
 
+// Draws of one rewrite under --max-similarity, in each mode.
+constexpr int kRewriteDraws = 20;
+
 struct RewriteArgs {
   std::optional<std::filesystem::path> folder;  // the program's own files when not given
   RewriteOptions options;
@@ -52,6 +62,8 @@ struct RewriteArgs {
   bool marked = false;
   EncodingFlags encoding;
   bool context_check = true;
+  std::optional<double> max_similarity;
+  KeepFlags keep;
   std::string file;
 };
 
@@ -73,6 +85,10 @@ RewriteArgs ParseArgs(const std::vector<std::string>& args) {
       continue;
     } else if (arg == "--no-context-check") {
       parsed.context_check = false;
+    } else if (arg == "--max-similarity") {
+      parsed.max_similarity = ParseSimilarityLimit(arg, value());
+    } else if (parsed.keep.Take(arg, value)) {
+      continue;
     } else if (arg.starts_with("--") || !parsed.file.empty()) {
       throw UsageError("unexpected argument '" + arg + "'");
     } else {
@@ -108,19 +124,38 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
   }
-  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
+  const ProgramFiles files = CliProgramFiles(parsed.folder);
+  WorkingDictionary dictionary(lists.synadj, lists.syngverbs, files);
   if (!dictionary.ChangeMode(parsed.options.mode)) {
     streams.err << "Не найден говнословарь!\n";
     return 1;
   }
   const FixedOptions options(parsed.options);
   const StringList intensifiers = BuildIntensifierList();
+  const ProtectedWords kept = parsed.keep.Load(files);
   RandomGenerator random = parsed.seed ? RandomGenerator(*parsed.seed) : RandomGenerator();
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
                     parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
-                    parsed.context_check ? &lists.context : nullptr};
-  const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
-  const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
+                    parsed.context_check ? &lists.context : nullptr, &kept, parsed.keep.quoted};
+  std::optional<TokenItems> items;
+  if (parsed.max_similarity) {
+    const std::optional<RewriteOptions> broader_options = BroaderOptions(parsed.options);
+    const FixedOptions broader_source(broader_options.value_or(parsed.options));
+    Rewriter broader = WithOptions(rewriter, broader_source);
+    SimilarityGuard guard(*parsed.max_similarity);
+    const SimilarityLimit limit{*parsed.max_similarity, kRewriteDraws, broader_options ? &broader : nullptr};
+    LimitedDraw drawn = DrawWithinLimit(source, rewriter, limit, guard, [] { return false; });
+    if (!drawn.items) {
+      streams.err << "no rewrite came within " << *parsed.max_similarity << "% of the source in "
+                  << limit.draws * (limit.broader ? 2 : 1) << " draws; the least similar was "
+                  << FormatSimilarity(drawn.lowest, '.') << "\n";
+      return 3;
+    }
+    items = std::move(drawn.items);
+  } else {
+    items = SynonymizeText(source, kDelimiters, rewriter);
+  }
+  const std::string result = parsed.marked ? JoinMarkedItems(*items) : AssembleResult(*items).text;
   // Trimming takes blanks only, so every mark is still there, in order.
   streams.out << ToOutside(result, parsed.encoding.Cp1251Output(), decoded.foreign);
   return 0;
