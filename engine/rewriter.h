@@ -1,6 +1,5 @@
 // SynonymizeText: walks a text token by token and returns one token item per
-// token: its new text (in change marks when the word was changed) followed by
-// the delimiter that ended it, or by the end mark (code 0) at the end of the text.
+// token (see token_items.h).
 #pragma once
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
+#include "token_items.h"
 #include "toolfunc.h"
 #include "working_dictionary.h"
 
@@ -34,26 +34,6 @@ struct Rewriter {
   std::function<void()> pump;
   // Judges the words of built-in lines in their sentence; null passes them all.
   const ContextCheck* context = nullptr;
-};
-
-// Where a changed word came from: its source token and the dictionary line
-// its synonym was drawn from (empty when only an intensifier was added).
-struct ChangeSource {
-  std::string token;
-  std::string_view line;
-};
-
-// The token items of a rewrite, and for each whether the rewriter changed its
-// word. Only changed items carry change marks, so a "|" of the source text is
-// never taken for one.
-struct TokenItems {
-  exparr items;
-  std::vector<bool> changed;
-  // One per changed item, in order; their lines are kept alive by `lines`.
-  std::vector<ChangeSource> sources{};
-  std::shared_ptr<const DictionaryView> lines{};
-
-  std::size_t size() const { return items.size(); }
 };
 
 TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter);

@@ -84,7 +84,7 @@ std::uint64_t Digest(const TokenItems& items) {
   hash = Fnv1a(hash, result.text);
   for (std::size_t n = 0; n < result.spans.size(); ++n) {
     hash = Fnv1a(hash, std::to_string(result.spans[n].start) + "," + std::to_string(result.spans[n].length));
-    hash = Fnv1a(hash, result.sources[n].token + "\x01" + result.sources[n].line + "\x02");
+    hash = Fnv1a(hash, result.sources[n].token + "\x01" + std::string(result.sources[n].line) + "\x02");
   }
   return hash;
 }

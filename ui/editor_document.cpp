@@ -36,6 +36,8 @@ std::unique_ptr<QTextDocument> Finished(std::unique_ptr<QTextDocument> document)
   return document;
 }
 
+SpanSource SourceOf(const ChangeSource& source) { return SpanSource{source.token, std::string(source.line)}; }
+
 }  // namespace
 
 // The cursor's insertText starts a paragraph at CR LF, a lone CR or a lone LF.
@@ -60,7 +62,7 @@ std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result
     const QString shown = text.sliced(span.start, end - span.start);
     // A span cut to the text is shown bold but keeps no source.
     const bool whole = end == qsizetype{span.start} + span.length && n < result.sources.size();
-    cursor.insertText(shown, whole ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
+    cursor.insertText(shown, whole ? ChangedWordFormat(bold, SourceOf(result.sources[n]), shown) : bold);
     done = end;
   }
   if (done < text.size()) cursor.insertText(text.sliced(done), plain);

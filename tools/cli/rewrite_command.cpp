@@ -99,10 +99,18 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   if (parsed.folder && !std::filesystem::is_directory(*parsed.folder)) {
     throw std::runtime_error("--folder: no such folder '" + parsed.folder->string() + "'");
   }
-  const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
-  // UTF-16 holds code-0 bytes in most characters.
-  const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
-  const std::string source = Trim(DecodeSource(text, parsed.encoding.input, parsed.file));
+  // The file's bytes go once the text is decoded.
+  const std::string source = [&] {
+    const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
+    // UTF-16 holds code-0 bytes in most characters.
+    const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
+    std::string decoded = DecodeSource(text, parsed.encoding.input, parsed.file);
+    const std::string_view kept = TrimView(decoded);
+    const auto start = static_cast<std::size_t>(kept.data() - decoded.data());
+    decoded.resize(start + kept.size());
+    decoded.erase(0, start);
+    return decoded;
+  }();
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
@@ -118,8 +126,8 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random,
                     parsed.seed ? CountingSeedClock(*parsed.seed) : SystemSeedClock(), {},
                     parsed.context_check ? &lists.context : nullptr};
-  const TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
-  const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(items).text;
+  TokenItems items = SynonymizeText(source, kDelimiters, rewriter);
+  const std::string result = parsed.marked ? JoinMarkedItems(items) : AssembleResult(std::move(items)).text;
   streams.out << ToOutside(result, parsed.encoding.Cp1251Output());
   return 0;
 }
