@@ -30,17 +30,6 @@ std::vector<std::string_view>& CopyInto(std::string& buffer, std::vector<std::st
   return lines;
 }
 
-// Moves the bytes into the buffer and keeps the lines pointing into them: a
-// short string's bytes move with it.
-std::vector<std::string_view>& TakeOver(std::string& buffer, std::string& bytes, std::vector<std::string_view>& lines) {
-  const char* const old = bytes.data();
-  buffer = std::move(bytes);
-  if (buffer.data() != old) {
-    for (std::string_view& line : lines) line = std::string_view(buffer).substr(static_cast<std::size_t>(line.data() - old), line.size());
-  }
-  return lines;
-}
-
 // A line holds a word only between two "|" with something between them.
 bool MayHoldWord(std::string_view line) {
   const std::size_t first = line.find('|');
@@ -62,10 +51,7 @@ std::vector<std::string_view> DictionaryLines(std::string_view text) {
 }  // namespace
 
 DictionarySegment::DictionarySegment(std::vector<std::string_view> lines, bool checked)
-    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)), checked_(checked), in_buffer_order_(true) {}
-
-DictionarySegment::DictionarySegment(std::string&& buffer, std::vector<std::string_view> lines)
-    : lines_(std::move(lines)), index_(TakeOver(buffer_, buffer, lines_)), checked_(false), in_buffer_order_(false) {}
+    : lines_(std::move(lines)), index_(CopyInto(buffer_, lines_)), checked_(checked) {}
 
 const std::string_view* DictionarySegment::FirstLineHolding(std::string_view word) const {
   const int line = index_.FirstLineHolding(word);
@@ -90,12 +76,6 @@ void DictionarySegment::FirstLinesHolding(std::span<const std::string_view> word
 void DictionarySegment::LinesHolding(std::string_view word, std::size_t limit,
                                      std::vector<std::string_view>& into) const {
   const std::string key = "|" + std::string(word) + "|";
-  if (!in_buffer_order_) {
-    for (auto line = lines_.begin(); line != lines_.end() && into.size() < limit; ++line) {
-      if (line->find(key) != std::string_view::npos) into.push_back(*line);
-    }
-    return;
-  }
   const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
   auto from = buffer_.begin();
   while (into.size() < limit) {
@@ -234,11 +214,14 @@ bool WorkingDictionary::ChangeMode(int mode) {
 void WorkingDictionary::UseHugeDictionary(std::shared_ptr<const DictionaryView> view) { current_ = std::move(view); }
 
 std::shared_ptr<const DictionaryView> LoadHugeDictionary(const std::filesystem::path& file) {
-  // The segment keeps the file's bytes, its lines pointing into them longest first.
-  std::string bytes = ReadFileBytes(file);
-  std::vector<std::string_view> lines = DictionaryLines(bytes);
-  SortByLength(lines, true);
-  const auto segment = std::make_shared<const DictionarySegment>(std::move(bytes), std::move(lines));
+  std::shared_ptr<const DictionarySegment> segment;
+  {
+    // The file's bytes go as soon as the segment holds its own copy of the lines.
+    const std::string bytes = ReadFileBytes(file);
+    std::vector<std::string_view> lines = DictionaryLines(bytes);
+    SortByLength(lines, true);
+    segment = std::make_shared<const DictionarySegment>(std::move(lines));
+  }
   return std::make_shared<const DictionaryView>(std::vector<std::shared_ptr<const DictionarySegment>>{segment});
 }
 

@@ -28,9 +28,6 @@ class DictionarySegment {
  public:
   // checked: the built-in lines, whose words pass the context check.
   explicit DictionarySegment(std::vector<std::string_view> lines, bool checked = false);
-  // Lines that point into the buffer, in any order: a large file's bytes
-  // are kept as they were read rather than copied a second time.
-  DictionarySegment(std::string&& buffer, std::vector<std::string_view> lines);
   DictionarySegment(const DictionarySegment&) = delete;
   DictionarySegment& operator=(const DictionarySegment&) = delete;
 
@@ -51,7 +48,6 @@ class DictionarySegment {
   std::vector<std::string_view> lines_;
   SynonymIndex index_;
   bool checked_;
-  bool in_buffer_order_;  // the lines follow one another in the buffer
 };
 
 // Segments consulted in order: the first line of the first segment that holds a word wins.
