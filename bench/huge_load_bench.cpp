@@ -74,7 +74,9 @@ std::size_t CountLines(const std::filesystem::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   static char block[1 << 17];
   std::size_t lines = 0;
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) lines += std::count(block, block + got, '\n');
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+    lines += static_cast<std::size_t>(std::count(block, block + got, '\n'));
+  }
   std::fclose(file);
   return lines;
 }

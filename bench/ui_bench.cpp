@@ -191,7 +191,9 @@ BENCHMARK(BM_SynonymMenuIn1MBResult)->Arg(1)->Arg(0)->Unit(benchmark::kMilliseco
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    for (const Run& run : runs) {
+      seconds[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 

@@ -80,7 +80,8 @@ void AddIntensifier(std::string& text, const TokenItems& items, const Token& tok
                     const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
-  if (IsIntensifier(rewriter.intensifiers, TrimView(items.FindFromBack([](std::string_view) { return true; })->text))) return;
+  const std::string_view last = items.FindFromBack([](std::string_view) { return true; })->text;
+  if (IsIntensifier(rewriter.intensifiers, TrimView(last))) return;
   const int count = rewriter.intensifiers.Count();
   const std::string& entry = rewriter.intensifiers[static_cast<int>(rewriter.random.Below(static_cast<std::uint32_t>(count)))];
   if (!IntensifierFits(WordRightBefore(items), entry, WordRightAfter(token, source))) return;
