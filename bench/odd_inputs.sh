@@ -4,6 +4,9 @@
 # and texts of spaces; time is CPU seconds (user + system), which a busy
 # machine disturbs less than the clock. Give two builds to see them side by side:
 #   bench/odd_inputs.sh [MB] CLI [OTHER_CLI]
+# Then a rewrite's peak memory beside its input (REWRITE_MB, 10 by default),
+# Windows-1251 in and out: the peak less that of the same rewrite of one word
+# (the program and its built-in dictionaries), divided by the input's size.
 set -euo pipefail
 mb=${1:-50}
 shift
@@ -48,4 +51,36 @@ for name in user.txt_pipes huge_pipes huge_one_line huge_one_word user.txt_newli
     printf '%14d %8.2f' $((kb / 1024)) "$(awk "BEGIN { print $user + $system }")"
   done
   echo
+done
+
+# Real prose: the sentences the dictionary review shows its pairs in, repeated.
+rewrite_mb=${REWRITE_MB:-10}
+rewrite_bytes=$((rewrite_mb * 1000000))
+prose_dir="$(dirname "$0")/../tools/dictgen/review/context"
+cut -f11 "$prose_dir"/contexts-*.tsv | awk '!seen[$0]++' | iconv -f UTF-8 -t CP1251//TRANSLIT >"$work/prose_once"
+head -c "$rewrite_bytes" < <(while :; do cat "$work/prose_once"; done) >"$work/prose"
+head -c "$rewrite_bytes" < <(yes ',' | tr -d '\n') >"$work/commas"
+printf 'дом' | iconv -f UTF-8 -t CP1251 >"$work/one_word"
+mkdir -p "$work/empty"
+
+peak_kb() {  # CLI FILE -> peak resident KB and CPU seconds of rewriting FILE
+  /usr/bin/time -o "$work/time" -f '%M %U %S' "$1" rewrite --folder "$work/empty" --cp1251 --seed 1 "$2" >/dev/null 2>&1 || true
+  read -r kb user system <"$work/time"
+  echo "$kb $(awk "BEGIN { print $user + $system }")"
+}
+
+echo
+printf '%-18s' "rewrite (${rewrite_mb} MB)"
+for cli in "${clis[@]}"; do printf '%14s %8s %10s' "peak MB" "CPU s" "x input"; done
+echo
+for name in prose commas; do
+  printf '%-18s' "$name"
+  target=$([[ $name == prose ]] && echo 4 || echo 6)
+  for cli in "${clis[@]}"; do
+    read -r base _ <<<"$(peak_kb "$cli" "$work/one_word")"
+    read -r kb cpu <<<"$(peak_kb "$cli" "$work/$name")"
+    ratio=$(awk "BEGIN { printf \"%.2f\", ($kb - $base) * 1024 / $rewrite_bytes }")
+    printf '%14d %8.2f %9sx' $((kb / 1024)) "$cpu" "$ratio"
+  done
+  printf '  (target <= %dx)\n' "$target"
 done

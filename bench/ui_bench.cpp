@@ -2,7 +2,8 @@
 // prose: "Наклепать!" until the window is painted, a keystroke with and
 // without the statistics, and opening a 1 MB file, each beside the work the
 // engine or the decoder does alone. The ratios the window is held to are
-// printed at the end, from this one run.
+// printed at the end, from this one run, of CPU time (which a busy machine
+// disturbs less than the clock).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -186,11 +187,13 @@ void BM_SynonymMenuIn1MBResult(benchmark::State& state) {
 }
 BENCHMARK(BM_SynonymMenuIn1MBResult)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Console output as usual, with every benchmark's time per iteration kept for the ratios.
+// Console output as usual, with every benchmark's CPU time per iteration kept for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    for (const Run& run : runs) {
+      seconds[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
@@ -214,7 +217,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nRatios from this run:\n");
   reporter.PrintRatio("\"Наклепать!\" until painted / engine alone", "BM_RewriteUntilPainted1MB/iterations:5",
-                      "BM_Engine1MB/iterations:5", 10);
+                      "BM_Engine1MB/iterations:5", 5);
   reporter.PrintRatio("keystroke / keystroke with statistics off", "BM_KeystrokeIn1MB/iterations:30",
                       "BM_KeystrokeIn1MBStatisticsOff/iterations:30", 2);
   reporter.PrintRatio("opening a file until painted / decoding it", "BM_OpenFileUntilPainted1MB/iterations:10",

@@ -131,7 +131,7 @@ KeptSpans ProtectedWords::Find(std::string_view text, bool quoted) const {
 
 ProtectedWords ReadProtectedWords(const std::filesystem::path& file) {
   StringList lines;
-  lines.LoadFromText(DecodeText(ReadFileBytes(file)));
+  lines.LoadFromText(DecodeText(ReadFileBytes(file)).text);
   return ProtectedWords(lines);
 }
 

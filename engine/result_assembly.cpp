@@ -15,28 +15,28 @@ std::string UpToEndMark(std::string text) {
 // A changed item is "|" + new text + "|" (+ a comma from the comma step) +
 // terminator; the new text itself never holds a "|". Appends the item with
 // its marks removed.
-void AppendItem(std::string& out, const std::string& item, bool changed) {
+void AppendItem(std::string& out, std::string_view item, bool changed) {
   if (!changed) {
     out += item;
     return;
   }
   const std::size_t closing = item.rfind(kChangeMark);
-  out.append(item, 1, closing - 1).append(item, closing + 1);
+  out.append(item.substr(1, closing - 1)).append(item.substr(closing + 1));
 }
 
-}  // namespace
-
-AssembledResult AssembleResult(const TokenItems& items) {
+// The sources are one per changed item, in order.
+AssembledResult Assemble(const TokenItems& items, std::vector<ChangeSource> sources) {
   std::string joined;
+  joined.reserve(items.Joined().size());
   AssembledResult result;
-  for (std::size_t n = 0, changed = 0; n < items.size(); ++n) {
+  items.ForEach([&](const TokenItems::Item& item) {
     const std::size_t start = joined.size();
-    AppendItem(joined, items.items[n], items.changed[n]);
-    if (!items.changed[n]) continue;
-    result.spans.push_back({static_cast<int>(start), static_cast<int>(joined.size() - start) - 1});
-    const ChangeSource* source = changed < items.sources.size() ? &items.sources[changed++] : nullptr;
-    result.sources.push_back(source ? SpanSource{source->token, std::string(source->line)} : SpanSource{});
-  }
+    AppendItem(joined, item.text, item.changed);
+    if (item.changed) result.spans.push_back({static_cast<int>(start), static_cast<int>(joined.size() - start) - 1});
+  });
+  result.sources = std::move(sources);
+  result.sources.resize(result.spans.size());
+  result.lines = items.lines;
   if (!joined.empty()) joined[0] = ToUpperChar(joined[0]);
   result.text = UpToEndMark(std::move(joined));
   // Spans beyond the shown text (after a code-0 character of the source) are cut to it.
@@ -53,6 +53,15 @@ AssembledResult AssembleResult(const TokenItems& items) {
   result.spans.resize(kept);
   result.sources.resize(kept);
   return result;
+}
+
+}  // namespace
+
+AssembledResult AssembleResult(const TokenItems& items) { return Assemble(items, items.sources); }
+
+AssembledResult AssembleResult(TokenItems&& items) {
+  TokenItems taken = std::move(items);  // its buffer goes with the call
+  return Assemble(taken, std::move(taken.sources));
 }
 
 bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
@@ -74,14 +83,13 @@ std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::si
 }
 
 std::string JoinMarkedItems(const TokenItems& items) {
-  std::string joined;
-  for (const std::string& item : items.items) joined += item;
-  return UpToEndMark(std::move(joined));
+  return UpToEndMark(items.Joined());
 }
 
 std::string JoinUnmarkedItems(const TokenItems& items) {
   std::string joined;
-  for (std::size_t n = 0; n < items.size(); ++n) AppendItem(joined, items.items[n], items.changed[n]);
+  joined.reserve(items.Joined().size());
+  items.ForEach([&](const TokenItems::Item& item) { AppendItem(joined, item.text, item.changed); });
   return UpToEndMark(std::move(joined));
 }
 

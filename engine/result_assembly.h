@@ -18,7 +18,7 @@ struct ChangeSpan {
 };
 
 // A changed word's source token and the dictionary line its synonym was
-// drawn from (empty when the word only got an intensifier).
+// drawn from (empty when the word only got an intensifier), as a document keeps it.
 struct SpanSource {
   std::string token;
   std::string line;
@@ -28,10 +28,13 @@ struct SpanSource {
 struct AssembledResult {
   std::string text;  // up to the first end mark, marks removed, first character upper-cased
   std::vector<ChangeSpan> spans;
-  std::vector<SpanSource> sources{};  // one per span
+  std::vector<ChangeSource> sources{};  // one per span; their lines are kept alive by `lines`
+  std::shared_ptr<const DictionaryView> lines{};
 };
 
 AssembledResult AssembleResult(const TokenItems& items);
+// The same, taking the items' sources over instead of copying them.
+AssembledResult AssembleResult(TokenItems&& items);
 
 // Spans are sound when each is non-empty, lies inside the text and starts at
 // or after the end of the one before it.

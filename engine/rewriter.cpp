@@ -44,17 +44,18 @@ std::optional<std::string> DrawAmong(std::string_view line, Eligible eligible, R
   return drawn;
 }
 
+bool IsLoneBlank(std::string_view item) { return item.size() == 1 && IsBlank(item.back()); }
+
 bool IsIntensifier(const StringList& intensifiers, std::string_view text) {
   return intensifiers.IndexOf(text) >= 0;
 }
 
 // The lower-cased word that ends the nearest item before this one when only
 // blanks stand between them, without its change marks; empty otherwise.
-std::string WordRightBefore(const exparr& items) {
-  auto item = items.rbegin();
-  while (item != items.rend() && item->size() == 1 && IsBlank(item->back())) ++item;
-  if (item == items.rend() || item->size() < 2 || !IsBlank(item->back())) return {};
-  std::string_view text(*item);
+std::string WordRightBefore(const TokenItems& items) {
+  const auto item = items.FindFromBack([](std::string_view text) { return !IsLoneBlank(text); });
+  if (!item || item->text.size() < 2 || !IsBlank(item->text.back())) return {};
+  std::string_view text = item->text;
   text.remove_suffix(1);
   if (text.size() >= 2 && text.front() == kChangeMark && text.back() == kChangeMark) text = text.substr(1, text.size() - 2);
   const std::size_t space = text.find_last_of(' ');
@@ -89,11 +90,12 @@ std::string SourceWordRightBefore(const Token& token, std::string_view text) {
 // adjective; none when no entry does. The word before counts both as rewritten
 // and as it stood in the source, where it may have graded the adjective
 // before the synonym step replaced it ("действительно" by "в самом деле").
-void AddIntensifier(std::string& text, const exparr& items, const Token& token, std::string_view source,
+void AddIntensifier(std::string& text, const TokenItems& items, const Token& token, std::string_view source,
                     const Rewriter& rewriter) {
   if (items.empty() || rewriter.adjectives.IndexOf(text) < 0) return;
   if (IsIntensifier(rewriter.intensifiers, text)) return;
-  if (IsIntensifier(rewriter.intensifiers, TrimView(items.back()))) return;
+  const std::string_view last = items.FindFromBack([](std::string_view) { return true; })->text;
+  if (IsIntensifier(rewriter.intensifiers, TrimView(last))) return;
   const std::string before = WordRightBefore(items);
   const std::string source_before = SourceWordRightBefore(token, source);
   const std::string after = WordRightAfter(token, source);
@@ -116,18 +118,17 @@ bool IsParentheticalStart(const std::string& text) { return text.size() > 1 && t
 // one that is more than a lone blank delimiter. Null when there is none, or
 // when it does not end in a word (a comma, a dash or another sign already
 // sets the phrase off).
-std::string* ItemBeforePhrase(TokenItems& items) {
-  std::size_t n = items.size();
-  while (n > 0 && items.items[n - 1].size() == 1 && IsBlank(items.items[n - 1].back())) --n;
-  if (n == 0) return nullptr;
-  std::string& item = items.items[n - 1];
-  const std::size_t mark = items.changed[n - 1] ? 1 : 0;
-  if (item.size() < 2 + mark || !IsBlank(item.back())) return nullptr;
-  return IsWordCharacter(item[item.size() - 2 - mark]) ? &item : nullptr;
+std::optional<TokenItems::Item> ItemBeforePhrase(const TokenItems& items) {
+  const auto item = items.FindFromBack([](std::string_view text) { return !IsLoneBlank(text); });
+  if (!item) return std::nullopt;
+  const std::string_view text = item->text;
+  const std::size_t mark = item->changed ? 1 : 0;
+  if (text.size() < 2 + mark || !IsBlank(text.back())) return std::nullopt;
+  return IsWordCharacter(text[text.size() - 2 - mark]) ? item : std::nullopt;
 }
 
 void MoveLeadingComma(std::string& text, TokenItems& items) {
-  if (std::string* item = ItemBeforePhrase(items)) item->insert(item->size() - 1, 1, ',');
+  if (const auto item = ItemBeforePhrase(items)) items.Insert(*item, item->text.size() - 1, ',');
   text.erase(0, 1);
 }
 
@@ -175,7 +176,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
     }
   }
   rewriter.random.Seed(rewriter.clock());
-  if (options.IntensifiersOn() && !kept) AddIntensifier(text, items.items, token, source, rewriter);
+  if (options.IntensifiersOn() && !kept) AddIntensifier(text, items, token, source, rewriter);
   if (ToUpperChar(token.text[0]) == token.text[0]) {
     if (IsParentheticalStart(text)) text.erase(0, 1);
     text[0] = ToUpperChar(text[0]);
@@ -232,18 +233,19 @@ TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Re
   const KeptSpans kept = KeptSpansOf(text, rewriter);
   TokenItems result;
   result.lines = dictionary;
-  const std::size_t expected_items = text.size() / 4 + 2;  // about one per word and one per extra delimiter
-  result.items.reserve(expected_items);
-  result.changed.reserve(expected_items);
+  // About one item per word and one per extra delimiter, of a byte each; the
+  // texts about as long as the source.
+  result.Reserve(text.size() / 4 + 2, text.size() + text.size() / 8 + 2);
   for (;;) {
     const Token& token = tokens.Next();
     // A token that is no word (empty, or holding a "|") stays as the source has it.
-    RewrittenToken word = token.word ? RewriteToken(token, text, *dictionary, result, IsKept(kept, token, text), rewriter)
-                                     : RewrittenToken{std::string(token.text), false};
-    word.text += token.terminator;
-    result.items.push_back(std::move(word.text));
-    result.changed.push_back(word.changed);
-    if (word.changed) result.sources.push_back({std::string(token.text), word.line});
+    if (!token.word) {
+      result.Append(token.text, token.terminator, false);
+    } else {
+      RewrittenToken word = RewriteToken(token, text, *dictionary, result, IsKept(kept, token, text), rewriter);
+      result.Append(word.text, token.terminator, word.changed);
+      if (word.changed) result.sources.push_back({std::string(token.text), word.line});
+    }
     if (result.size() % kItemsPerPump == 0 && rewriter.pump) rewriter.pump();
     if (token.cut == 0) break;
   }

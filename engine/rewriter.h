@@ -1,6 +1,5 @@
 // SynonymizeText: walks a text token by token and returns one token item per
-// token: its new text (in change marks when the word was changed) followed by
-// the delimiter that ended it, or by the end mark (code 0) at the end of the text.
+// token (see token_items.h).
 #pragma once
 
 #include <functional>
@@ -13,6 +12,7 @@
 #include "random_source.h"
 #include "rewrite_options.h"
 #include "string_list.h"
+#include "token_items.h"
 #include "toolfunc.h"
 #include "working_dictionary.h"
 
@@ -56,26 +56,6 @@ std::vector<std::string> AllowedSynonyms(const Token& token, std::string_view te
 
 // The ranges of `text` that a rewrite leaves alone.
 KeptSpans KeptSpansOf(std::string_view text, const Rewriter& rewriter);
-
-// Where a changed word came from: its source token and the dictionary line
-// its synonym was drawn from (empty when only an intensifier was added).
-struct ChangeSource {
-  std::string token;
-  std::string_view line;
-};
-
-// The token items of a rewrite, and for each whether the rewriter changed its
-// word. Only changed items carry change marks, so a "|" of the source text is
-// never taken for one.
-struct TokenItems {
-  exparr items;
-  std::vector<bool> changed;
-  // One per changed item, in order; their lines are kept alive by `lines`.
-  std::vector<ChangeSource> sources{};
-  std::shared_ptr<const DictionaryView> lines{};
-
-  std::size_t size() const { return items.size(); }
-};
 
 TokenItems SynonymizeText(std::string_view text, std::string_view delimiters, Rewriter& rewriter);
 

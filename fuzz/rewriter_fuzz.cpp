@@ -63,14 +63,14 @@ std::vector<SourceToken> SourceTokens(std::string_view text) {
 // before the same terminator.
 void CheckItems(std::string_view text, const TokenItems& items) {
   const std::vector<SourceToken> tokens = SourceTokens(text);
-  FUZZ_CHECK(items.items.size() == tokens.size());
-  FUZZ_CHECK(items.changed.size() == tokens.size());
+  FUZZ_CHECK(items.size() == tokens.size());
+  const exparr texts = items.Texts();
   for (std::size_t n = 0; n < tokens.size(); ++n) {
-    const std::string& item = items.items[n];
+    const std::string& item = texts[n];
     const std::string& token = tokens[n].text;
     const char terminator = tokens[n].terminator;
     FUZZ_CHECK(!item.empty() && item.back() == terminator);
-    if (items.changed[n]) {
+    if (items.Changed()[n]) {
       // A mark stands for a character the rewriter can't see: never taken away, never brought in.
       FUZZ_CHECK(!HoldsForeignMark(token) && !HoldsForeignMark(item));
       FUZZ_CHECK(item.size() >= 4 && item.front() == kChangeMark);

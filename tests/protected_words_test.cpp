@@ -128,12 +128,13 @@ TEST_F(ProtectedRewriteTest, QuotedWordsStayAndTheRestIsDrawnAsWithoutTheOption)
     const TokenItems free = RewriteKeeping(text, nullptr, false, run);
     const TokenItems kept = RewriteKeeping(text, nullptr, true, run);
     ASSERT_EQ(kept.size(), free.size());
+    const exparr kept_texts = kept.Texts(), free_texts = free.Texts();
     for (std::size_t i = 0; i < kept.size(); ++i) {
-      const bool quoted = U(kept.items[i]) == "«дом» " || U(kept.items[i]) == "дом\"";
+      const bool quoted = U(kept_texts[i]) == "«дом» " || U(kept_texts[i]) == "дом\"";
       if (quoted) {
-        EXPECT_FALSE(kept.changed[i]) << U(kept.items[i]);
+        EXPECT_FALSE(kept.Changed()[i]) << U(kept_texts[i]);
       } else {
-        EXPECT_EQ(kept.items[i], free.items[i]) << "item " << i;
+        EXPECT_EQ(kept_texts[i], free_texts[i]) << "item " << i;
       }
     }
   }

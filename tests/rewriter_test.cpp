@@ -28,7 +28,7 @@ TEST_F(RewriterTest, TokenItemsEndInTheirTerminator) {
       {"дом! дом?", {W("дом! "), W("дом?") + kEndMark, std::string(1, kEndMark)}},
       {"(\"x\")", {"(", "\"", "x\"", ")", std::string(1, kEndMark)}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text).items, c.items) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text).Texts(), c.items) << c.text;
 }
 
 TEST_F(RewriterTest, OnlyTheFirstLineHoldingTheWordIsDrawnFrom) {
@@ -210,11 +210,11 @@ TEST_F(RewriterTest, TokensHoldingAPipeAreNeverChanged) {
   Options().adjcheck = true;
   for (const char* text : {"|a|", "a|b", "|", "||||||", "x|"}) {
     const TokenItems items = Rewrite(text);
-    EXPECT_FALSE(items.changed[0]) << text;
+    EXPECT_FALSE(items.Changed()[0]) << text;
     EXPECT_EQ(U(JoinUnmarkedItems(items)), text);
   }
   const TokenItems items = Rewrite("|||||| a");
-  EXPECT_EQ(items.changed, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(items.Changed(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(U(AssembleResult(items).text), "|||||| b");
 }
 

@@ -35,8 +35,8 @@ TEST_F(SpanSourceTest, EveryChangedSpanKeepsItsTokenAndLine) {
   const AssembledResult result = AssembleResult(SynonymizeText(text, kDelimiters, walk));
   ASSERT_EQ(result.spans.size(), 2u) << U(result.text);
   ASSERT_EQ(result.sources.size(), 2u);
-  EXPECT_EQ(result.sources[0], (SpanSource{W("Дом"), W("|дом|здание|")}));
-  EXPECT_EQ(result.sources[1], (SpanSource{W("красивый"), W("|красивый|прекрасный|")}));
+  EXPECT_EQ(result.sources[0], (ChangeSource{W("Дом"), W("|дом|здание|")}));
+  EXPECT_EQ(result.sources[1], (ChangeSource{W("красивый"), W("|красивый|прекрасный|")}));
   // The shown span holds the intensifier too; its key is the word itself.
   const std::string shown = result.text.substr(static_cast<std::size_t>(result.spans[1].start),
                                                static_cast<std::size_t>(result.spans[1].length));
@@ -48,17 +48,17 @@ TEST_F(SpanSourceTest, AWordGivenOnlyAnIntensifierHasNoLine) {
   Options().adjcheck = true;
   const AssembledResult result = AssembleResult(Rewrite("сад красивый"));
   ASSERT_EQ(result.sources.size(), 1u);
-  EXPECT_EQ(result.sources[0], (SpanSource{W("красивый"), ""}));
+  EXPECT_EQ(result.sources[0], (ChangeSource{W("красивый"), ""}));
 }
 
 TEST(SpanSources, SpansCutAtTheEndOfTheTextTakeTheirSourcesAlong) {
   const std::string end(1, kEndMark);
   const std::string text = "a ";
-  TokenItems items{{"|b| ", std::string("x\0 ", 3), "|c|" + end, end}, {true, false, true, false}, {}, {}};
+  TokenItems items({"|b| ", std::string("x\0 ", 3), "|c|" + end, end}, {true, false, true, false});
   items.sources = {{"a", "|a|b|"}, {"z", "|z|c|"}};
   const AssembledResult result = AssembleResult(items);
   EXPECT_EQ(result.spans, (std::vector<ChangeSpan>{{0, 1}}));
-  EXPECT_EQ(result.sources, (std::vector<SpanSource>{{"a", "|a|b|"}}));
+  EXPECT_EQ(result.sources, (std::vector<ChangeSource>{{"a", "|a|b|"}}));
 }
 
 TEST(LinesHolding, FindsEveryLineInOrderAndNoneAcrossLines) {

@@ -117,6 +117,30 @@ TEST_F(WorkingDictionaryTest, HugeDictionaryAloneLongestFirstWhateverTheBoxes) {
   EXPECT_TRUE(dictionary.Current().Empty());
 }
 
+// The huge dictionary keeps the file's bytes as read, its lines pointing into
+// them longest first: every line holding a word comes in that order, and a
+// file short enough to be kept inside the string itself is found as well.
+TEST_F(WorkingDictionaryTest, HugeDictionaryLinesHoldingComeLongestFirst) {
+  struct Case {
+    std::string file;
+    std::vector<std::string> holding;
+  };
+  const Case cases[] = {
+      {"|a|b|", {"|a|b|"}},
+      {"|a|b|\n|c|a|dd|\n|x|y|\n|a|eee|ffff|\n", {"|a|eee|ffff|", "|c|a|dd|", "|a|b|"}},
+  };
+  for (const Case& c : cases) {
+    folder.Write(kHugeDictionaryFile, c.file);
+    SelectMode(kHugeDictionary);
+    std::vector<std::string> holding;
+    for (const std::string_view line : dictionary.Current().LinesHolding("a", 10)) holding.emplace_back(line);
+    EXPECT_EQ(holding, c.holding) << c.file;
+    EXPECT_EQ(std::string(*dictionary.Current().FirstLineHolding("a")), c.holding.front()) << c.file;
+    EXPECT_EQ(dictionary.Current().LinesHolding("a", 1).size(), 1u);
+    EXPECT_EQ(dictionary.Current().FirstLineHolding("zz"), nullptr);
+  }
+}
+
 TEST_F(WorkingDictionaryTest, HugeDictionaryMissingOrUnreadable) {
   EXPECT_FALSE(dictionary.ChangeMode(kHugeDictionary));
   EXPECT_TRUE(dictionary.Current().Empty());

@@ -1,5 +1,7 @@
 #include "RichEditEx.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -73,6 +75,28 @@ std::string TRichEditEx::SelectedText() const {
   selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   selected.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   return ToCp1251(selected);
+}
+
+void TRichEditEx::HoldLayout(bool held) {
+  if (held_layout_) held_layout_->removeEventFilter(this);
+  held_layout_ = held ? document()->documentLayout() : nullptr;
+  if (held_layout_) held_layout_->installEventFilter(this);
+}
+
+// The layout steps on timer events; a held one stays due and comes once released.
+bool TRichEditEx::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == held_layout_ && event->type() == QEvent::Timer) return true;
+  return QTextEdit::eventFilter(watched, event);
+}
+
+LayoutHold::LayoutHold(std::initializer_list<TRichEditEx*> editors) : editors_(editors.begin(), editors.end()) {
+  for (TRichEditEx* editor : editors) editor->HoldLayout(true);
+}
+
+LayoutHold::~LayoutHold() {
+  for (const QPointer<TRichEditEx>& editor : editors_) {
+    if (editor) editor->HoldLayout(false);
+  }
 }
 
 }  // namespace slovomol

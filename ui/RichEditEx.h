@@ -4,9 +4,12 @@
 // text (foreign_characters.h), and shows styled text.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foreign_characters.h"
 #include "result_assembly.h"
@@ -35,8 +38,30 @@ class TRichEditEx : public QTextEdit {
   // The selected text, Windows-1251 with CR LF line breaks.
   std::string SelectedText() const;
 
+  // While held, the document's step-by-step layout of what is not on screen
+  // waits (what is painted is still laid out): a rewrite lets the message
+  // loop run every 50 items, and laying out a large text there costs more
+  // than the rewrite itself. A document given meanwhile is not held.
+  void HoldLayout(bool held);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Adopt(std::unique_ptr<QTextDocument> fresh);
+  QPointer<QObject> held_layout_;
+};
+
+// Holds the layout of the editors back for as long as it lives.
+class LayoutHold {
+ public:
+  explicit LayoutHold(std::initializer_list<TRichEditEx*> editors);
+  ~LayoutHold();
+  LayoutHold(const LayoutHold&) = delete;
+  LayoutHold& operator=(const LayoutHold&) = delete;
+
+ private:
+  std::vector<QPointer<TRichEditEx>> editors_;
 };
 
 }  // namespace slovomol

@@ -359,6 +359,8 @@ void TForm1::FlatButton1Click() {
       return;
     }
     const FlagGuard running(rewriting_);
+    const LayoutHold layout_held{rich1_, rich2_};
+    const StatisticsHold statistics_held{source_statistics_, result_statistics_};
     Label2_->show();
     QCoreApplication::processEvents();
     Rewriter rewriter = MakeRewriter();

@@ -58,6 +58,8 @@ std::unique_ptr<QTextDocument> Finished(std::unique_ptr<QTextDocument> document)
   return document;
 }
 
+SpanSource SourceOf(const ChangeSource& source) { return SpanSource{source.token, std::string(source.line)}; }
+
 }  // namespace
 
 // The cursor's insertText starts a paragraph at CR LF, a lone CR or a lone LF.
@@ -90,7 +92,7 @@ std::unique_ptr<QTextDocument> BuildResultDocument(const AssembledResult& result
     const QString shown = piece(span.start, end);
     // A span cut to the text is shown bold but keeps no source.
     const bool whole = end == qsizetype{span.start} + span.length && n < result.sources.size();
-    cursor.insertText(shown, whole ? ChangedWordFormat(bold, result.sources[n], shown) : bold);
+    cursor.insertText(shown, whole ? ChangedWordFormat(bold, SourceOf(result.sources[n]), shown) : bold);
     done = end;
   }
   if (done < size) cursor.insertText(piece(done, size), plain);

@@ -12,7 +12,7 @@ EditorStatistics::EditorStatistics(TRichEditEx& editor, QLabel& characters, QLab
     : QObject(&editor), editor_(editor), characters_(characters), words_(words), refreshed_(std::move(refreshed)) {
   timer_.setSingleShot(true);
   timer_.setInterval(kPauseMs);
-  connect(&timer_, &QTimer::timeout, this, &EditorStatistics::Refresh);
+  connect(&timer_, &QTimer::timeout, this, &EditorStatistics::Due);
 }
 
 void EditorStatistics::Changed() {
@@ -23,17 +23,45 @@ void EditorStatistics::Changed() {
 void EditorStatistics::TextInHand(std::string text) { in_hand_ = std::move(text); }
 
 void EditorStatistics::RefreshNow() {
-  if (timer_.isActive()) Refresh();
+  if (Pending()) Refresh();
+}
+
+void EditorStatistics::Hold(bool held) {
+  held_ = held;
+  if (!held_ && deferred_) {
+    deferred_ = false;
+    timer_.start();
+  }
+}
+
+void EditorStatistics::Due() {
+  if (held_) {
+    deferred_ = true;
+    return;
+  }
+  Refresh();
 }
 
 void EditorStatistics::Refresh() {
   timer_.stop();
+  deferred_ = false;
   const std::string text = in_hand_ ? std::move(*in_hand_) : editor_.Text();
   in_hand_.reset();
   characters_.setText(QString::fromStdString(CharacterLabel(text)));
   words_.setText(QString::fromStdString(WordLabel(text)));
   shingles_ = ShingleSet(text);
   refreshed_();
+}
+
+StatisticsHold::StatisticsHold(std::initializer_list<EditorStatistics*> statistics)
+    : statistics_(statistics.begin(), statistics.end()) {
+  for (EditorStatistics* each : statistics) each->Hold(true);
+}
+
+StatisticsHold::~StatisticsHold() {
+  for (const QPointer<EditorStatistics>& each : statistics_) {
+    if (each) each->Hold(false);
+  }
 }
 
 }  // namespace slovomol

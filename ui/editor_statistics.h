@@ -7,9 +7,12 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shingles.h"
 
@@ -36,11 +39,16 @@ class EditorStatistics : public QObject {
   void TextInHand(std::string text);
   // Refreshes at once what is still pending.
   void RefreshNow();
-  bool Pending() const { return timer_.isActive(); }
+  bool Pending() const { return timer_.isActive() || deferred_; }
+  // While held, a due refresh waits until the hold ends: a rewrite lets the
+  // message loop run, and would otherwise have a text counted that it is
+  // about to replace.
+  void Hold(bool held);
 
   const ShingleSet& Shingles() const { return shingles_; }
 
  private:
+  void Due();
   void Refresh();
 
   TRichEditEx& editor_;
@@ -49,7 +57,21 @@ class EditorStatistics : public QObject {
   std::function<void()> refreshed_;
   QTimer timer_;
   std::optional<std::string> in_hand_;
+  bool held_ = false;
+  bool deferred_ = false;
   ShingleSet shingles_;
+};
+
+// Holds the refresh of the statistics back for as long as it lives.
+class StatisticsHold {
+ public:
+  explicit StatisticsHold(std::initializer_list<EditorStatistics*> statistics);
+  ~StatisticsHold();
+  StatisticsHold(const StatisticsHold&) = delete;
+  StatisticsHold& operator=(const StatisticsHold&) = delete;
+
+ private:
+  std::vector<QPointer<EditorStatistics>> statistics_;
 };
 
 }  // namespace slovomol

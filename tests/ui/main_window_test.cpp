@@ -18,6 +18,7 @@
 #include "application.h"
 #include "Unit1.h"
 #include "cp1251_codec.h"
+#include "editor_statistics.h"
 #include "message_boxes.h"
 #include "string_list.h"
 #include "ui_test_support.h"
@@ -369,6 +370,24 @@ class MainWindowTest : public QObject {
     Type(Editor("rich2"), QStringLiteral(" тут"));
     QTRY_COMPARE(LabelText("wordr"), QStringLiteral("3"));
     QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich2")->Text())), QStringLiteral("Здание стоит тут"));
+  }
+
+  // A rewrite holds the figures back while it lets the message loop run,
+  // and the layout of what is not on screen; both follow once it ends.
+  void heldStatisticsAndLayoutFollowOnceReleased() {
+    auto* statistics = Editor("rich1")->findChild<EditorStatistics*>();
+    QVERIFY(statistics != nullptr);
+    const QString before = LabelText("wordo");
+    {
+      const StatisticsHold held_statistics{statistics};
+      const LayoutHold held_layout{Editor("rich1")};
+      Type(Editor("rich1"), QStringLiteral("раз два"));
+      QTest::qWait(3 * EditorStatistics::kPauseMs);
+      QCOMPARE(LabelText("wordo"), before);
+      QVERIFY(statistics->Pending());
+    }
+    QTRY_COMPARE(LabelText("wordo"), QStringLiteral("2"));
+    QCOMPARE(QString::fromStdString(Cp1251ToUtf8(Editor("rich1")->Text())), QStringLiteral("раз два"));
   }
 
   void typedStressMarksStay() {

@@ -115,11 +115,18 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   if (parsed.folder && !std::filesystem::is_directory(*parsed.folder)) {
     throw std::runtime_error("--folder: no such folder '" + parsed.folder->string() + "'");
   }
-  const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
-  // UTF-16 holds code-0 bytes in most characters.
-  const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
-  const MarkedText decoded = DecodeSource(text, parsed.encoding.input, parsed.file);
-  const std::string source = Trim(decoded.text);
+  // The file's bytes go once the text is decoded; the text is trimmed in place.
+  MarkedText decoded = [&] {
+    const std::string bytes = ReadSourceBytes(parsed.file, streams.in);
+    // UTF-16 holds code-0 bytes in most characters.
+    const std::string_view text = HasUtf16Mark(bytes) ? std::string_view(bytes) : UpToNul(bytes, streams.err);
+    return DecodeSource(text, parsed.encoding.input, parsed.file);
+  }();
+  std::string source = std::move(decoded.text);
+  const std::string_view kept_text = TrimView(source);
+  const auto start = static_cast<std::size_t>(kept_text.data() - source.data());
+  source.resize(start + kept_text.size());
+  source.erase(0, start);
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
@@ -155,7 +162,7 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   } else {
     items = SynonymizeText(source, kDelimiters, rewriter);
   }
-  const std::string result = parsed.marked ? JoinMarkedItems(*items) : AssembleResult(*items).text;
+  const std::string result = parsed.marked ? JoinMarkedItems(*items) : AssembleResult(std::move(*items)).text;
   // Trimming takes blanks only, so every mark is still there, in order.
   streams.out << ToOutside(result, parsed.encoding.Cp1251Output(), decoded.foreign);
   return 0;

@@ -61,7 +61,8 @@ SpintaxArgs ParseArgs(const std::vector<std::string>& args) {
 
 int RunSpintax(const std::vector<std::string>& args, Streams streams, const BuiltinDictionaries& lists) {
   const SpintaxArgs parsed = ParseArgs(args);
-  const std::string source = Trim(ReadSource(parsed.file, streams.in, parsed.encoding.input));
+  const MarkedText decoded = ReadSource(parsed.file, streams.in, parsed.encoding.input);
+  const std::string source = Trim(decoded.text);
   if (source.empty()) {
     streams.err << "Оригинал где, я тебя спрашиваю?!\n";
     return 1;
@@ -78,7 +79,9 @@ int RunSpintax(const std::vector<std::string>& args, Streams streams, const Buil
   RandomGenerator random;
   Rewriter rewriter{options, dictionary, lists.adjectives, intensifiers, random, SystemSeedClock(), {},
                     &lists.context, &kept, parsed.keep.quoted};
-  streams.out << ToOutside(SpintaxOf(source, kDelimiters, rewriter), parsed.encoding.Cp1251Output());
+  // A word holding a character that Windows-1251 lacks is never templated, so
+  // every such character stands once, in order.
+  streams.out << ToOutside(SpintaxOf(source, kDelimiters, rewriter), parsed.encoding.Cp1251Output(), decoded.foreign);
   return 0;
 }
 
