@@ -131,7 +131,7 @@ ContextCheck::ContextCheck(const StringList& lines) {
     if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) continue;
     const std::string& kind = fields[1];
     const std::string& argument = fields[2];
-    const bool known = kind == "prev" || kind == "next" || kind == "never" ||
+    const bool known = kind == "prev" || kind == "next" || kind == "never" || kind == "many" ||
                        (kind == "next-class" && argument == "participle") ||
                        (kind == "only-before" && argument == "comparative");
     if (!known) continue;
@@ -141,6 +141,7 @@ ContextCheck::ContextCheck(const StringList& lines) {
     if (kind == "prev") of.previous.push_back(LowerCase(argument));
     if (kind == "next") of.next.push_back(LowerCase(argument));
     if (kind == "never") of.never.push_back(LowerCase(argument));
+    if (kind == "many") of.many.push_back(LowerCase(argument));
     of.before_participle |= kind == "next-class";
     of.only_before_comparative |= kind == "only-before";
   }
@@ -214,17 +215,20 @@ bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, st
   return ExceptionsAllow(s.token_exceptions, s);
 }
 
-bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement) const {
+bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement, int mode) const {
   if (const Exceptions* of = s.token_exceptions) {
-    if (std::find(of->never.begin(), of->never.end(), replacement) != of->never.end()) return false;
+    const auto holds = [&](const std::vector<std::string>& words) {
+      return std::find(words.begin(), words.end(), replacement) != words.end();
+    };
+    if (holds(of->never) || (mode == kFewVariants && holds(of->many))) return false;
   }
   return s.text.empty() || ExceptionsAllow(ExceptionsOf(replacement), s);
 }
 
 bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-                          std::string_view replacement) const {
+                          std::string_view replacement, int mode) const {
   Sentence sentence;
-  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement);
+  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement, mode);
 }
 
 }  // namespace slovomol

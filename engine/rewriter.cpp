@@ -117,21 +117,21 @@ struct RewrittenToken {
 // among the words that the check lets stand for the token there, so a line
 // may hold words that replace the token but not one another.
 std::optional<std::string> DrawCheckedSynonym(const Token& token, std::string_view text, const ContextCheck& check,
-                                              RandomGenerator& random) {
+                                              int mode, RandomGenerator& random) {
   ContextCheck::Sentence sentence;
   if (!check.AllowsToken(text, token.text, token.lower, sentence)) return std::nullopt;
   const auto allowed = [&](std::string_view word) {
-    return word != token.lower && check.AllowsReplacement(sentence, word);
+    return word != token.lower && check.AllowsReplacement(sentence, word, mode);
   };
   return DrawAmong(*token.line, allowed, random);
 }
 
 std::optional<std::string> DrawFor(const Token& token, std::string_view text, const DictionaryView& dictionary,
-                                   Rewriter& rewriter) {
+                                   int mode, Rewriter& rewriter) {
   if (rewriter.context == nullptr || !dictionary.Checked(token.line)) {
     return DrawSynonym(*token.line, token.lower, rewriter.random);
   }
-  return DrawCheckedSynonym(token, text, *rewriter.context, rewriter.random);
+  return DrawCheckedSynonym(token, text, *rewriter.context, mode, rewriter.random);
 }
 
 RewrittenToken RewriteToken(const Token& token, std::string_view source, const DictionaryView& dictionary,
@@ -140,7 +140,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
   std::string text(token.text);
   std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr) {
-    if (auto synonym = DrawFor(token, source, dictionary, rewriter)) {
+    if (auto synonym = DrawFor(token, source, dictionary, options.mode, rewriter)) {
       text = std::move(*synonym);
       line = *token.line;
     }

@@ -26,7 +26,10 @@ function judgedSentences(folder) {
   const rows = [];
   const tsv = (file) => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean).map((l) => l.split('\t'));
   for (let round = 1; fs.existsSync(path.join(folder, `contexts-${round}.tsv`)); round++) {
-    const verdicts = new Map(tsv(path.join(folder, `verdicts-${round}.tsv`)).map(([id, v]) => [id, (v || '').trim()]));
+    // A round still being judged has no verdicts yet.
+    const verdictFile = path.join(folder, `verdicts-${round}.tsv`);
+    if (!fs.existsSync(verdictFile)) continue;
+    const verdicts = new Map(tsv(verdictFile).map(([id, v]) => [id, (v || '').trim()]));
     for (const f of tsv(path.join(folder, `contexts-${round}.tsv`))) {
       const v = verdicts.get(f[6]);
       if (f.length < 12 || !v || !'abc'.includes(v)) continue;
