@@ -20,8 +20,9 @@ def main():
         xs = [float(r[column]) for r in rows]
         ys = [float(r[3]) for r in rows]
         ax.plot(xs, ys, marker=marker, label=genre)
-        for r, x, y in zip(rows, xs, ys):
-            ax.annotate(r[0], (x, y), textcoords='offset points', xytext=(4, 4), fontsize=8)
+        if genre == 'help':
+            for r, x, y in zip(rows, xs, ys):
+                ax.annotate(r[0], (x, y), textcoords='offset points', xytext=(6, 2), fontsize=8)
     ax.axhline(75, color='grey', linestyle=':', linewidth=1)
     ax.axvline(10, color='grey', linestyle=':', linewidth=1)
     ax.set_xlabel('words changed, %')
