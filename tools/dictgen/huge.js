@@ -5,10 +5,11 @@
 // judged in with at most one in eight broken), and every thesaurus pair whose
 // lemmas share part of speech and lexical grammemes that the review did not
 // judge. Left out: pairs the review found off or broken, pronouns, function
-// words and names, archaic words and words that the frequency prose never uses. The unjudged pairs are not reviewed one by one (this
-// mode is for volume), but every line agrees in form and passes the reading
-// cover, as the built-in lines do; with no prose to tell unused lemmas, every
-// reading counts, which only drops more.
+// words and names, archaic words and words that the frequency prose never
+// uses. The unjudged pairs are not reviewed one by one (this mode is for
+// volume), but every line agrees in form and passes the reading cover, as the
+// built-in lines do; with no prose to tell unused lemmas, every reading
+// counts, which only drops more.
 // Usage: node huge.js OUT-FILE [--negligible=0.2]
 'use strict';
 
@@ -29,6 +30,7 @@ const NEGLIGIBLE = Number((args.find((a) => a.startsWith('--negligible=')) || '=
 const BANNER = 'Slovomol huge dictionary: generated from the mythes-ru thesaurus and the OpenCorpora '
   + 'morphology, not reviewed pair by pair; for volume, not for careful texts.';
 
+// Seen at least this often in the frequency prose: rarer lemmas are left out.
 const MIN_COUNT = 1;
 // Pronominal, numeral, question and demonstrative lexemes never make a synonym.
 const FUNCTION_GRAMMEMES = new Set(['Apro', 'Anum', 'Ques', 'Dmns', 'Prnt']);
