@@ -163,11 +163,12 @@ function writeMergeExceptions(never, many) {
 }
 
 // The looser tier: pairs left out of the precise one that pass at MANY_SHARE,
-// as lines of their own (two-way) and one-way pairs; a judged fresh sample's
-// verdict does not keep a pair out of it.
+// as lines of their own (two-way) and one-way pairs; a judged fresh sample
+// keeps a pair out of it only by setting it to c.
+const brokeInFreshSample = (p) => (p.note || '').startsWith('fresh sample') && p.verdict === 'c';
 function looserTier(reviewed, safeIds, unused, stats) {
   const many = reviewed.filter((p) => p.kind !== 'phrase' && !safeIds.has(plainPairId(p.a, p.b)) &&
-    PASSING_MANY.has(plainPairId(p.a, p.b)));
+    PASSING_MANY.has(plainPairId(p.a, p.b)) && !brokeInFreshSample(p));
   const ids = new Set([...safeIds, ...many.map((p) => plainPairId(p.a, p.b))]);
   const mayReplace = (a, b) => a === b || ids.has(pairId(a, b));
   const lines = { SYNADJ: [], SYNGVERBS: [] };
@@ -176,8 +177,9 @@ function looserTier(reviewed, safeIds, unused, stats) {
     if (group) lines[TARGET[p.kind]].push(...group);
   }
   const oneWay = [
-    ...reviewed.filter((p) => p.kind === 'phrase' && !written(p) && PASSING_MANY.has(plainPairId(p.a, p.b))),
-    ...readOneWay().filter((p) => !writtenOneWay(p) && PASSING_MANY.has(p.id)),
+    ...reviewed.filter((p) => p.kind === 'phrase' && !written(p) && PASSING_MANY.has(plainPairId(p.a, p.b)) &&
+      !brokeInFreshSample(p)),
+    ...readOneWay().filter((p) => !writtenOneWay(p) && PASSING_MANY.has(p.id) && !brokeInFreshSample(p)),
   ];
   return { adj: knownLines(lines.SYNADJ), verbs: knownLines(lines.SYNGVERBS), oneWay, twoWayCount: many.length };
 }

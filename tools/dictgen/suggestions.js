@@ -9,7 +9,8 @@
 // lines go by how often readers accepted the pair (its share of natural
 // sentences; a pair reviewed a counts as all natural), so the menu, which
 // lists the lines holding a word in order, ranks its candidates that way.
-// Thesaurus pairs that no reader accepted are not offered.
+// Thesaurus pairs that no reader accepted are not offered, nor pairs that a
+// judged fresh sample found broken (c).
 // Same inputs, same output.
 // Usage: node suggestions.js [out-folder] [--negligible=0.2]
 'use strict';
@@ -29,6 +30,7 @@ const NEGLIGIBLE = Number((args.find((a) => a.startsWith('--negligible=')) || '=
 // The share of a pair's sentences that readers found natural, or null when
 // no reader accepted it.
 function acceptedShare(pair) {
+  if ((pair.note || '').startsWith('fresh sample') && pair.verdict === 'c') return null;
   const judged = /context (\d+)\/(\d+) natural(, (\d+) broken)?/.exec(pair.note || '');
   if (!judged) return pair.verdict === 'a' ? 1 : null;
   const [natural, all, broken] = [Number(judged[1]), Number(judged[2]), Number(judged[4] || 0)];
