@@ -42,7 +42,7 @@ class ContextCheck {
   // A check that allows everything.
   ContextCheck() = default;
   // Reads resource lines: "*" TAB rule turns a neighbour rule on (same-stem,
-  // capital, capital-before, capital-after); form TAB kind TAB argument is an
+  // capital, capital-before, capital-after, quoted-title); form TAB kind TAB argument is an
   // exception of one word form (prev WORD, next WORD, next-class participle,
   // only-before comparative, never WORD: the form never becomes that word,
   // many WORD: never in the mode kFewVariants, which reads the shortest line
@@ -70,6 +70,7 @@ class ContextCheck {
     kCapital = 2,
     kCapitalBefore = 4,
     kCapitalAfter = 8,
+    kQuotedTitle = 16,
   };
   bool NeighbourRulesAllow(const Sentence& sentence) const;
   bool ExceptionsAllow(const Exceptions* of, const Sentence& sentence) const;

@@ -72,6 +72,27 @@ TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
   for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
 }
 
+// A title in «…» that the text refers to keeps its words; a quotation that
+// starts in lower case or runs longer does not count as one.
+TEST(ContextCheck, QuotedTitlesKeepTheirWords) {
+  const ContextCheck check = CheckOf({"*\tquoted-title"});
+  struct Case {
+    const char* text;
+    const char* token;
+    const char* replacement;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"откройте «Общие параметры программы» сразу", "программы", "приложения", false},
+      {"откройте «Общие параметры программы» сразу", "сразу", "тотчас", true},      // after the title
+      {"он сказал «надо идти домой» и ушёл", "домой", "восвояси", true},          // lower case
+      {"«Мы пойдём туда, где никто нас не найдёт и не догонит» сказал", "туда", "туда", true},  // seven words and more
+      {"раздел «Общие» и «другие параметры» ниже", "параметры", "настройки", true},  // its own quote is lower case
+      {"кнопка «Открыть» находится слева", "находится", "расположена", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
+}
+
 // "many": a pair that readers accept less often is drawn by "Много вариантов"
 // (and by the longest-first order of no selected mode), never by the precise
 // mode; the form's other exceptions and the neighbour rules hold in every mode.
