@@ -1,7 +1,8 @@
 // A rewrite with the shipped dictionaries, with and without the context check
-// of the built-in lines, on a 1 MB text of sentences in which every eighth
-// word is a dictionary word (about four times the share of real prose, where
-// a word in 40 is found).
+// of the built-in lines, and in "Много вариантов" (the longest lines, whose
+// draw the check narrows most) beside "Мало вариантов", on a 1 MB text of
+// sentences in which every eighth word is a dictionary word (about four times
+// the share of real prose, where a word in 40 is found).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -47,9 +48,9 @@ BuiltinSetup& Setup() {
   return setup;
 }
 
-void RewriteBuiltin(benchmark::State& state, bool checked) {
+void RewriteBuiltin(benchmark::State& state, bool checked, int mode = kFewVariants) {
   BuiltinSetup& setup = Setup();
-  const FixedOptions options(RewriteOptions{kFewVariants, true, true, true, false});
+  const FixedOptions options(RewriteOptions{mode, true, true, true, false});
   RandomGenerator random;
   Rewriter rewriter{options, setup.dictionary, setup.lists.adjectives, setup.intensifiers, random,
                     SystemSeedClock(), [] {}, checked ? &setup.lists.context : nullptr};
@@ -61,6 +62,9 @@ void BM_RewriteBuiltinWithoutCheck(benchmark::State& state) { RewriteBuiltin(sta
 void BM_RewriteBuiltinWithCheck(benchmark::State& state) { RewriteBuiltin(state, true); }
 BENCHMARK(BM_RewriteBuiltinWithoutCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RewriteBuiltinWithCheck)->Unit(benchmark::kMillisecond);
+
+void BM_RewriteBuiltinManyVariants(benchmark::State& state) { RewriteBuiltin(state, true, kManyVariants); }
+BENCHMARK(BM_RewriteBuiltinManyVariants)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace slovomol::bench

@@ -115,6 +115,30 @@ bool IsParticiple(std::string_view lower_word) {
   });
 }
 
+// A title the text refers to: the token stands between « and » within the
+// sentence, and the quoted words, at most kTitleWords of them, start with a capital.
+constexpr std::size_t kTitleWords = 6;
+
+bool InQuotedTitle(std::string_view text, std::size_t first, std::size_t last, std::size_t token_start,
+                   std::size_t token_end) {
+  static const char open = Utf8ToCp1251("«")[0];
+  static const char close = Utf8ToCp1251("»")[0];
+  std::size_t start = token_start;
+  while (start > first && text[start - 1] != open && text[start - 1] != close) --start;
+  if (start == first || text[start - 1] != open) return false;
+  std::size_t end = token_end;
+  while (end < last && text[end] != close && text[end] != open) ++end;
+  if (end == last || text[end] != close) return false;
+  std::size_t words = 0;
+  bool capital_first = false;
+  for (std::size_t i = start; i < end;) {
+    if (!IsLetterOrDigit(text[i])) { ++i; continue; }
+    if (words++ == 0) capital_first = IsCapital(text[i]);
+    i = WordEnd(text, i, end);
+  }
+  return capital_first && words <= kTitleWords;
+}
+
 }  // namespace
 
 ContextCheck::ContextCheck(const StringList& lines) {
@@ -126,12 +150,13 @@ ContextCheck::ContextCheck(const StringList& lines) {
       if (rule == "capital") rules_ |= kCapital;
       if (rule == "capital-before") rules_ |= kCapitalBefore;
       if (rule == "capital-after") rules_ |= kCapitalAfter;
+      if (rule == "quoted-title") rules_ |= kQuotedTitle;
       continue;
     }
     if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) continue;
     const std::string& kind = fields[1];
     const std::string& argument = fields[2];
-    const bool known = kind == "prev" || kind == "next" || kind == "never" ||
+    const bool known = kind == "prev" || kind == "next" || kind == "never" || kind == "many" ||
                        (kind == "next-class" && argument == "participle") ||
                        (kind == "only-before" && argument == "comparative");
     if (!known) continue;
@@ -141,6 +166,7 @@ ContextCheck::ContextCheck(const StringList& lines) {
     if (kind == "prev") of.previous.push_back(LowerCase(argument));
     if (kind == "next") of.next.push_back(LowerCase(argument));
     if (kind == "never") of.never.push_back(LowerCase(argument));
+    if (kind == "many") of.many.push_back(LowerCase(argument));
     of.before_participle |= kind == "next-class";
     of.only_before_comparative |= kind == "only-before";
   }
@@ -160,6 +186,7 @@ bool ContextCheck::NeighbourRulesAllow(const Sentence& s) const {
     while (start < s.last && !IsLetterOrDigit(text[start])) ++start;
     if (start < s.last && IsCapital(text[start])) return false;
   }
+  if ((rules_ & kQuotedTitle) != 0 && InQuotedTitle(text, s.first, s.last, s.token_start, s.token_end)) return false;
   if ((rules_ & kSameStem) == 0) return true;
   const std::string_view token = text.substr(s.token_start, s.token_end - s.token_start);
   for (std::size_t i = s.first; i < s.last;) {
@@ -214,17 +241,20 @@ bool ContextCheck::AllowsToken(std::string_view text, std::string_view token, st
   return ExceptionsAllow(s.token_exceptions, s);
 }
 
-bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement) const {
+bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replacement, int mode) const {
   if (const Exceptions* of = s.token_exceptions) {
-    if (std::find(of->never.begin(), of->never.end(), replacement) != of->never.end()) return false;
+    const auto holds = [&](const std::vector<std::string>& words) {
+      return std::find(words.begin(), words.end(), replacement) != words.end();
+    };
+    if (holds(of->never) || (mode == kFewVariants && holds(of->many))) return false;
   }
   return s.text.empty() || ExceptionsAllow(ExceptionsOf(replacement), s);
 }
 
 bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-                          std::string_view replacement) const {
+                          std::string_view replacement, int mode) const {
   Sentence sentence;
-  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement);
+  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement, mode);
 }
 
 }  // namespace slovomol

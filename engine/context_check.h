@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rewrite_options.h"
 #include "string_list.h"
 #include "word_table.h"
 
@@ -22,6 +23,7 @@ class ContextCheck {
     std::vector<std::string> previous;  // words right before it that block it
     std::vector<std::string> next;      // words right after it that block it
     std::vector<std::string> never;     // words it never becomes: a line may hold words reviewed one way
+    std::vector<std::string> many;      // words it never becomes in "Мало вариантов", the precise mode
     bool before_participle = false;     // blocked before a participle
     bool only_before_comparative = false;
   };
@@ -40,9 +42,11 @@ class ContextCheck {
   // A check that allows everything.
   ContextCheck() = default;
   // Reads resource lines: "*" TAB rule turns a neighbour rule on (same-stem,
-  // capital, capital-before, capital-after); form TAB kind TAB argument is an
+  // capital, capital-before, capital-after, quoted-title); form TAB kind TAB argument is an
   // exception of one word form (prev WORD, next WORD, next-class participle,
-  // only-before comparative, never WORD: the form never becomes that word).
+  // only-before comparative, never WORD: the form never becomes that word,
+  // many WORD: never in the mode kFewVariants, which reads the shortest line
+  // and keeps to the words readers accept nearly everywhere).
   // Lines of any other shape are ignored.
   explicit ContextCheck(const StringList& lines);
 
@@ -51,11 +55,12 @@ class ContextCheck {
   // `sentence` and tells whether the token may be replaced at all there.
   bool AllowsToken(std::string_view text, std::string_view token, std::string_view lower_token,
                    Sentence& sentence) const;
-  // Whether `replacement` may stand for a token that AllowsToken let through.
-  bool AllowsReplacement(const Sentence& sentence, std::string_view replacement) const;
+  // Whether `replacement` may stand for a token that AllowsToken let through,
+  // in the synonym mode `mode`.
+  bool AllowsReplacement(const Sentence& sentence, std::string_view replacement, int mode) const;
   // Both in one.
   bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-              std::string_view replacement) const;
+              std::string_view replacement, int mode = kFewVariants) const;
 
   bool Empty() const { return rules_ == 0 && exceptions_.empty(); }
 
@@ -65,6 +70,7 @@ class ContextCheck {
     kCapital = 2,
     kCapitalBefore = 4,
     kCapitalAfter = 8,
+    kQuotedTitle = 16,
   };
   bool NeighbourRulesAllow(const Sentence& sentence) const;
   bool ExceptionsAllow(const Exceptions* of, const Sentence& sentence) const;

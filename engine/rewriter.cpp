@@ -139,12 +139,12 @@ struct RewrittenToken {
 };
 
 // Hands `use` the test of which words of the token's line may stand for it
-// there. Drawing until the word differs from the token is a uniform draw
+// there in the mode. Drawing until the word differs from the token is a uniform draw
 // among the differing words; a built-in line's word must also pass the
 // context check, so a line may hold words that replace the token but not
 // one another.
 template <typename Use>
-auto WithEligibility(const Token& token, std::string_view text, const DictionaryView& dictionary,
+auto WithEligibility(const Token& token, std::string_view text, const DictionaryView& dictionary, int mode,
                      const Rewriter& rewriter, Use use) {
   if (rewriter.context == nullptr || !dictionary.Checked(token.line)) {
     return use([&](std::string_view word) { return word != token.lower; });
@@ -152,13 +152,13 @@ auto WithEligibility(const Token& token, std::string_view text, const Dictionary
   ContextCheck::Sentence sentence;
   const bool token_allowed = rewriter.context->AllowsToken(text, token.text, token.lower, sentence);
   return use([&](std::string_view word) {
-    return token_allowed && word != token.lower && rewriter.context->AllowsReplacement(sentence, word);
+    return token_allowed && word != token.lower && rewriter.context->AllowsReplacement(sentence, word, mode);
   });
 }
 
 std::optional<std::string> DrawFor(const Token& token, std::string_view text, const DictionaryView& dictionary,
-                                   Rewriter& rewriter) {
-  return WithEligibility(token, text, dictionary, rewriter,
+                                   int mode, Rewriter& rewriter) {
+  return WithEligibility(token, text, dictionary, mode, rewriter,
                          [&](auto eligible) { return DrawAmong(*token.line, eligible, rewriter.random); });
 }
 
@@ -170,7 +170,7 @@ RewrittenToken RewriteToken(const Token& token, std::string_view source, const D
   std::string text(token.text);
   std::string_view line;
   if (options.SynonymsOn() && token.line != nullptr && !kept) {
-    if (auto synonym = DrawFor(token, source, dictionary, rewriter)) {
+    if (auto synonym = DrawFor(token, source, dictionary, options.mode, rewriter)) {
       text = std::move(*synonym);
       line = *token.line;
     }
@@ -212,7 +212,7 @@ bool IsKept(const KeptSpans& kept, const Token& token, std::string_view text) {
 std::vector<std::string> AllowedSynonyms(const Token& token, std::string_view text, const DictionaryView& dictionary,
                                          const Rewriter& rewriter) {
   std::vector<std::string> words;
-  WithEligibility(token, text, dictionary, rewriter, [&](auto eligible) {
+  WithEligibility(token, text, dictionary, rewriter.options.Current().mode, rewriter, [&](auto eligible) {
     ForEachCandidate(*token.line, [&](std::string_view word) {
       if (eligible(word) && std::find(words.begin(), words.end(), word) == words.end()) words.emplace_back(word);
     });

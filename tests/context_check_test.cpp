@@ -21,12 +21,14 @@ ContextCheck CheckOf(std::initializer_list<const char*> lines) {
 }
 
 // Whether the word at the first occurrence of token in text may become replacement.
-bool Allows(const ContextCheck& check, const char* text, const char* token, const char* replacement) {
+bool Allows(const ContextCheck& check, const char* text, const char* token, const char* replacement,
+            int mode = kFewVariants) {
   const std::string source = W(text);
   const std::string word = W(token);
   const std::size_t at = source.find(word);
   EXPECT_NE(at, std::string::npos) << token;
-  return check.Allows(source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement));
+  return check.Allows(source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement),
+                      mode);
 }
 
 TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
@@ -71,6 +73,57 @@ TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
   for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
 }
 
+// A title in «…» that the text refers to keeps its words; a quotation that
+// starts in lower case or runs longer does not count as one.
+TEST(ContextCheck, QuotedTitlesKeepTheirWords) {
+  const ContextCheck check = CheckOf({"*\tquoted-title"});
+  struct Case {
+    const char* text;
+    const char* token;
+    const char* replacement;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"откройте «Общие параметры программы» сразу", "программы", "приложения", false},
+      {"откройте «Общие параметры программы» сразу", "сразу", "тотчас", true},      // after the title
+      {"он сказал «надо идти домой» и ушёл", "домой", "восвояси", true},          // lower case
+      {"«Мы пойдём туда, где никто нас не найдёт и не догонит» сказал", "туда", "туда", true},  // seven words and more
+      {"раздел «Общие» и «другие параметры» ниже", "параметры", "настройки", true},  // its own quote is lower case
+      {"кнопка «Открыть» находится слева", "находится", "расположена", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Allows(check, c.text, c.token, c.replacement), c.allowed) << c.text;
+}
+
+// "many": a pair that readers accept less often is drawn by "Много вариантов"
+// (and by the longest-first order of no selected mode), never by the precise
+// mode; the form's other exceptions and the neighbour rules hold in every mode.
+TEST(ContextCheck, ManyWordsOnlyOutsideThePreciseMode) {
+  const ContextCheck check = CheckOf({
+      "*\tsame-stem", "быстро\tmany\tшустро", "быстро\tnever\tживо", "быстро\tprev\tне",
+  });
+  struct Case {
+    const char* text;
+    const char* replacement;
+    int mode;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"он быстро ушёл", "шустро", kFewVariants, false},
+      {"он быстро ушёл", "шустро", kManyVariants, true},
+      {"он быстро ушёл", "шустро", kNoModeSelected, true},
+      {"он быстро ушёл", "скоро", kFewVariants, true},       // a word without the exception
+      {"он быстро ушёл", "живо", kManyVariants, false},      // never stays never
+      {"он не быстро ушёл", "шустро", kManyVariants, false}, // the form's word before
+      {"быстро, очень быстро", "шустро", kManyVariants, false},  // the same stem
+      {"шустро ушёл", "быстро", kFewVariants, true},         // one way: the other form is not bound
+      {"не шустро ушёл", "быстро", kManyVariants, false},    // the replacement's own word before
+  };
+  for (const Case& c : cases) {
+    const char* token = std::string_view(c.text).find("шустро") != std::string_view::npos ? "шустро" : "быстро";
+    EXPECT_EQ(Allows(check, c.text, token, c.replacement, c.mode), c.allowed) << c.text << " " << c.mode;
+  }
+}
+
 TEST(ContextCheck, NoRulesAllowEverything) {
   const ContextCheck check;
   EXPECT_TRUE(check.Empty());
@@ -108,6 +161,42 @@ TEST_F(ContextCheckInRewrites, TheDrawIsAmongTheAllowedWordsOfALine) {
   EXPECT_EQ(Outcomes("потом шли", 20), (Set{"|затем| шли"}));
   EXPECT_EQ(Outcomes("далее шли", 10), (Set{"далее шли"}));  // nothing it may become: kept
   EXPECT_EQ(Outcomes("высокое дом", 20), (Set{"высокое |строение|"}));  // the replacement's own exception
+}
+
+// The rewriter passes its mode to the check: a merged line's "many" words go
+// only to "Много вариантов"; a word whose only line is such a line stays in
+// "Мало вариантов"; one seed gives one outcome in either mode.
+TEST_F(ContextCheckInRewrites, ManyWordsAreDrawnOnlyInManyVariants) {
+  check = CheckOf({"быстро\tmany\tшустро", "быстро\tmany\tживо", "шустро\tmany\tбыстро",
+                   "шустро\tnever\tживо", "живо\tmany\tбыстро", "живо\tnever\tшустро"});
+  Fill(synadj, {"|быстро|скоро|", "|быстро|скоро|шустро|живо|"});
+  using Set = std::set<std::string>;
+  struct Case {
+    int mode;
+    const char* text;
+    Set outcomes;
+  };
+  const Case cases[] = {
+      {kFewVariants, "быстро шли", Set{"|скоро| шли"}},
+      {kManyVariants, "быстро шли", Set{"|скоро| шли", "|шустро| шли", "|живо| шли"}},
+      {kFewVariants, "шустро шли", Set{"|скоро| шли"}},  // its only line is the merged one
+      {kManyVariants, "шустро шли", Set{"|быстро| шли", "|скоро| шли"}},
+      {kFewVariants, "живо шли", Set{"|скоро| шли"}},
+  };
+  for (const Case& c : cases) {
+    Options().mode = c.mode;
+    EXPECT_EQ(Outcomes(c.text, 80), c.outcomes) << c.text << " " << c.mode;
+  }
+  for (int mode : {kFewVariants, kManyVariants}) {
+    Options().mode = mode;
+    const std::string text = "быстро шли, быстро ушли и быстро пришли, быстро";
+    random.Seed(7);
+    seed = 7;
+    const std::string first = MarkedWithCheck(text);
+    random.Seed(7);
+    seed = 7;
+    EXPECT_EQ(MarkedWithCheck(text), first);
+  }
 }
 
 TEST_F(ContextCheckInRewrites, OnlyBuiltinLinesAreChecked) {

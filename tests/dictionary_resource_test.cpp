@@ -126,7 +126,14 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
   // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
   EXPECT_LT(lists.synadj.IndexOf(W("|гигантском|громадном|огромном|")), 0);
   // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.
-  EXPECT_GE(lists.synadj.IndexOf(W("|например|к примеру|")), 0);
+  const auto& lines = lists.synadj.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with(W("|например|к примеру|")); }));
+  // A pair that readers accept less often is drawn in "Много вариантов" only.
+  const std::string example = W("например");
+  EXPECT_FALSE(lists.context.Allows(example, example, example, W("скажем"), kFewVariants));
+  EXPECT_TRUE(lists.context.Allows(example, example, example, W("скажем"), kManyVariants));
+  EXPECT_TRUE(lists.context.Allows(example, example, example, W("к примеру"), kFewVariants));
   // Intensifier targets: the full and the predicative short forms of evaluative
   // adjectives; not the neuter short form, mostly the adverb of manner
   // ("хитро улыбнулся"), nor comparatives, colours or modal words.

@@ -26,7 +26,10 @@ function judgedSentences(folder) {
   const rows = [];
   const tsv = (file) => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean).map((l) => l.split('\t'));
   for (let round = 1; fs.existsSync(path.join(folder, `contexts-${round}.tsv`)); round++) {
-    const verdicts = new Map(tsv(path.join(folder, `verdicts-${round}.tsv`)).map(([id, v]) => [id, (v || '').trim()]));
+    // A round still being judged has no verdicts yet.
+    const verdictFile = path.join(folder, `verdicts-${round}.tsv`);
+    if (!fs.existsSync(verdictFile)) continue;
+    const verdicts = new Map(tsv(verdictFile).map(([id, v]) => [id, (v || '').trim()]));
     for (const f of tsv(path.join(folder, `contexts-${round}.tsv`))) {
       const v = verdicts.get(f[6]);
       if (f.length < 12 || !v || !'abc'.includes(v)) continue;
@@ -58,6 +61,14 @@ const neighbourRules = {
   },
   'capital-after': (r) => r.next.length > 0 && isCapital(r.next[0]),
   'same-stem-as-replacement': (r) => [...r.previous, ...r.next].some((w) => stem(w) === stem(r.rep)),
+  // Between « and », the quoted words (at most six) starting with a capital: a title referred to.
+  'quoted-title': (r) => {
+    const open = r.before.lastIndexOf('«');
+    const close = r.rest.indexOf('»');
+    if (open < 0 || r.before.lastIndexOf('»') > open || close < 0 || r.rest.slice(0, close).includes('«')) return false;
+    const quoted = words(r.before.slice(open + 1) + r.src + r.rest.slice(0, close));
+    return quoted.length <= 6 && isCapital(quoted[0]);
+  },
 };
 
 // The exception features of a use, for its source and its replacement lemma.

@@ -16,6 +16,12 @@
 // (review/context/checked.tsv, written by context_rules.js), at least five are
 // left, none broken, and at least the share R natural (0 turns this off); a
 // judged fresh sample's verdict still holds.
+// --many=R: the looser tier of "Много вариантов": a pair (two-way or one way)
+// that the above leaves out but that keeps, of its sentences that the check
+// lets through, at least five, at most one in eight broken and at least the
+// share R natural, joins the merged lines, and the context check gets an
+// exception "word TAB many TAB other word", so that "Мало вариантов" never
+// draws it (0 turns the tier off).
 'use strict';
 
 const fs = require('fs');
@@ -26,7 +32,7 @@ const { toCp1251, fromCp1251 } = require('./cp1251');
 const { lemmaAs, unknownToHunspell, groupLines, knownLines } = require('./group_lines');
 const { unusedLemmas } = require('./lemma_use');
 const { addPhrases } = require('./phrase_lines');
-const { mergeLines } = require('./one_way_lines');
+const { mergeLines, looserOnly } = require('./one_way_lines');
 const { readOneWay } = require('./one_way_pairs');
 
 const args = process.argv.slice(2);
@@ -41,24 +47,29 @@ const CHECKED_LEFT = 5;
 // the seventh and eighth fresh samples those passing at 3 in 4 read naturally
 // in 43 of 76 spans, those at 7 in 8 or better in 110 of 126.
 const ONE_WAY_SHARE = Number(option('checked-one-way', 0.875));
+const MANY_SHARE = Number(option('many', 0.5));
+const MANY_BROKEN = 1 / 8;
 
-// The pairs that pass on the sentences that the context check lets through.
-function passingWithCheck() {
+// The pairs that pass on the sentences that the context check lets through:
+// two-way at the share `twoWay`, one way at `oneWay`, with at most the share
+// `broken` of the sentences broken.
+function passingWithCheck(twoWay, oneWay, broken) {
   const file = path.join(__dirname, 'review', 'context', 'checked.tsv');
   const passing = new Set();
-  if (!CHECKED_SHARE || !fs.existsSync(file)) return passing;
+  if (!twoWay || !fs.existsSync(file)) return passing;
   for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
     const [id, , a, b, c] = line.split('\t');
     if (!id) continue;
     const left = Number(a) + Number(b) + Number(c);
-    const oneWay = id.includes('>');
-    const share = oneWay ? ONE_WAY_SHARE : CHECKED_SHARE;
-    if (left < CHECKED_LEFT || Number(c) !== 0 || Number(a) < share * left) continue;
-    passing.add(oneWay ? id : plainPairId(...id.split('|')));
+    const isOneWay = id.includes('>');
+    const share = isOneWay ? oneWay : twoWay;
+    if (left < CHECKED_LEFT || Number(c) > broken * left || Number(a) < share * left) continue;
+    passing.add(isOneWay ? id : plainPairId(...id.split('|')));
   }
   return passing;
 }
-const PASSING_WITH_CHECK = passingWithCheck();
+const PASSING_WITH_CHECK = passingWithCheck(CHECKED_SHARE, ONE_WAY_SHARE, 0);
+const PASSING_MANY = passingWithCheck(MANY_SHARE, MANY_SHARE, MANY_BROKEN);
 
 // Whether a reviewed pair is written: by its verdict, or with --context by the
 // natural share of the sentences it was judged in.
@@ -140,16 +151,39 @@ function unique(lines) {
   return lines.map((words) => '|' + words.join('|') + '|').filter((l) => !seen.has(l) && seen.add(l));
 }
 
-// The "never" exceptions belong to the context check, whose other lines
-// context_rules.js writes: they replace the ones of the last run.
-function writeNever(never) {
+// The "never" and "many" exceptions belong to the context check, whose other
+// lines context_rules.js writes: they replace the ones of the last run.
+function writeMergeExceptions(never, many) {
   const file = path.join(OUT, 'context.txt');
+  const ours = new Set(['never', 'many']);
   const kept = fs.existsSync(file)
-    ? fromCp1251(fs.readFileSync(file)).split('\r\n').filter((l) => l && l.split('\t')[1] !== 'never')
+    ? fromCp1251(fs.readFileSync(file)).split('\r\n').filter((l) => l && !ours.has(l.split('\t')[1]))
     : [];
-  const added = never.map(([x, y]) => `${x}\tnever\t${y}`).sort();
+  const added = [...never.map(([x, y]) => `${x}\tnever\t${y}`).sort(), ...many.map(([x, y]) => `${x}\tmany\t${y}`).sort()];
   fs.writeFileSync(file, toCp1251([...kept, ...added].join('\r\n') + '\r\n'));
-  console.log(`context.txt: ${added.length} never exceptions`);
+  console.log(`context.txt: ${never.length} never and ${many.length} many exceptions`);
+}
+
+// The looser tier: pairs left out of the precise one that pass at MANY_SHARE,
+// as lines of their own (two-way) and one-way pairs; a judged fresh sample
+// keeps a pair out of it only by setting it to c.
+const brokeInFreshSample = (p) => (p.note || '').startsWith('fresh sample') && p.verdict === 'c';
+function looserTier(reviewed, safeIds, unused, stats) {
+  const many = reviewed.filter((p) => p.kind !== 'phrase' && !safeIds.has(plainPairId(p.a, p.b)) &&
+    PASSING_MANY.has(plainPairId(p.a, p.b)) && !brokeInFreshSample(p));
+  const ids = new Set([...safeIds, ...many.map((p) => plainPairId(p.a, p.b))]);
+  const mayReplace = (a, b) => a === b || ids.has(pairId(a, b));
+  const lines = { SYNADJ: [], SYNGVERBS: [] };
+  for (const p of many) {
+    const group = groupLines([p.a, p.b], p.kind, NEGLIGIBLE, mayReplace, unused, stats);
+    if (group) lines[TARGET[p.kind]].push(...group);
+  }
+  const oneWay = [
+    ...reviewed.filter((p) => p.kind === 'phrase' && !written(p) && PASSING_MANY.has(plainPairId(p.a, p.b)) &&
+      !brokeInFreshSample(p)),
+    ...readOneWay().filter((p) => !writtenOneWay(p) && PASSING_MANY.has(p.id) && !brokeInFreshSample(p)),
+  ];
+  return { adj: knownLines(lines.SYNADJ), verbs: knownLines(lines.SYNGVERBS), oneWay, twoWayCount: many.length };
 }
 
 function write(name, lines) {
@@ -181,13 +215,22 @@ async function main() {
   const oneWayPairs = [...safe.filter((p) => p.kind === 'phrase'), ...readOneWay().filter(writtenOneWay)];
   const { added, oneWay } = addPhrases(oneWayPairs, synadj, NEGLIGIBLE, unused, console.log);
   synadj.push(...added);
-  const mergedAdj = mergeLines(synadj, twoWay, oneWay);
-  const mergedVerbs = mergeLines(syngverbs, twoWay, oneWay);
+  const looser = looserTier(reviewed, safeIds, unused, stats);
+  const looserWords = addPhrases(looser.oneWay, [], NEGLIGIBLE, unused, console.log);
+  const looserAdj = [...looser.adj, ...looserWords.added];
+  const allTwoWay = [...twoWay, ...looser.adj, ...looser.verbs];
+  const allOneWay = [...oneWay, ...looserWords.oneWay];
+  const mergedAdj = mergeLines([...synadj, ...looserAdj], allTwoWay, allOneWay);
+  const mergedVerbs = mergeLines([...syngverbs, ...looser.verbs], allTwoWay, allOneWay);
+  const never = [...mergedAdj.never, ...mergedVerbs.never];
+  const many = looserOnly([...mergedAdj.lines, ...mergedVerbs.lines], never, twoWay, oneWay);
+  console.log(`looser tier: ${looser.twoWayCount} two-way pairs, ${looserWords.oneWay.length} one way`);
   // "Мало вариантов" reads the shortest line that holds a word: the reviewed
-  // group alone; "Много вариантов" the longest: every word reviewed for it.
+  // group alone; "Много вариантов" the longest: every word reviewed for it,
+  // the looser tier's too.
   write('synadj.txt', unique([...coreAdj, ...mergedAdj.lines]));
   write('syngverbs.txt', unique([...coreVerbs, ...mergedVerbs.lines]));
-  writeNever([...mergedAdj.never, ...mergedVerbs.never]);
+  writeMergeExceptions(never, many);
   write('adj.txt', intensifiable(stats));
   console.log(`pairs reviewed: ${reviewed.length}, safe: ${safe.length}; forms kept ${stats.formsKept}, dropped by the reading cover ${stats.formsDropped}`);
   if (stats.adjectiveMissing.length) console.log('adjectives without analysis:', stats.adjectiveMissing.join(' '));

@@ -40,4 +40,25 @@ function mergeLines(lines, twoWay, oneWay) {
   return { lines: [...merged.values()], never };
 }
 
-module.exports = { mergeLines };
+// The words of merged lines that may replace one another only by a pair of
+// the looser tier: [word, what it becomes only in "Много вариантов"]. precise
+// holds the lines and one-way pairs of the precise tier, as mergeLines takes them.
+function looserOnly(merged, never, preciseTwoWay, preciseOneWay) {
+  const precise = new Set();
+  for (const words of preciseTwoWay) for (const x of words) for (const y of words) precise.add(`${x}\t${y}`);
+  for (const [x, y] of preciseOneWay) precise.add(`${x}\t${y}`);
+  const blocked = new Set(never.map(([x, y]) => `${x}\t${y}`));
+  const many = [];
+  for (const words of merged) {
+    for (const x of words) {
+      if (isPhrase(x)) continue;
+      for (const y of words) {
+        const id = `${x}\t${y}`;
+        if (x !== y && !blocked.has(id) && !precise.has(id)) many.push([x, y]);
+      }
+    }
+  }
+  return many;
+}
+
+module.exports = { mergeLines, looserOnly };

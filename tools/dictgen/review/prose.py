@@ -74,7 +74,19 @@ Collections (the judged ones never overlap with those used to build or tune):
   fresh11-fict narrative for the eleventh judged sample (cataclysm-dda-data: the lab and
               expedition logs, epilogues, fliers, newspapers, broadcasts and survivors'
               notes of its snippets, then the lines its people speak)
-  The fresh7 to fresh11 collections keep paragraphs of at least 6 words and end before
+  fresh12-help explanatory prose for the twelfth judged sample (the Russian handbooks of
+              KDE applications that no other collection reads, as for fresh11: akregator,
+              cervisia, kaddressbook, kalarm, kcachegrind, kdf, kget, kgpg, kiten, kmag,
+              kmail, kmousetool, kmouth, knavalbattle, kolf, kompare, korganizer,
+              kruler, ksystemlog, ktnef, kwalletmanager, lokalize, rocs, skanlite, and
+              the KDE PIM agents of kdepim-addons; megaglest-data: the tutorials)
+  fresh12-fict narrative for the twelfth judged sample (freecol: the founding fathers,
+              the monarch's and the natives' messages, rumours, combat and contact texts of
+              its Russian strings; megaglest-data: the scenarios, the hints and the factions' lore;
+              supertuxkart-data: its Russian catalogue; supertux-data: the level texts)
+  fresh12 reads its packages under $PROSE_ROOT (default /), so that they may be
+  unpacked with dpkg-deb -x instead of installed with the desktop they pull in.
+  The fresh7 to fresh12 collections keep paragraphs of at least 6 words and end before
   the paragraph that would take them past 60,000 words; the fresh10 ones leave out the
   paragraphs that the fresh9 ones hold, the fresh11 ones those of every other collection
   (one whose packages are missing is skipped with a warning).
@@ -99,7 +111,7 @@ FORTUNES = '/usr/share/games/fortunes/ru'
 # Per collection: fewest words in a paragraph, most words in the collection.
 SHAPES = {name: (6, 60000) for name in ('fresh7-help', 'fresh7-fict', 'fresh8-help', 'fresh8-fict',
                                          'fresh9-help', 'fresh9-fict', 'fresh10-help', 'fresh10-fict',
-                                         'fresh11-help', 'fresh11-fict')}
+                                         'fresh11-help', 'fresh11-fict', 'fresh12-help', 'fresh12-fict')}
 
 # Folders under /usr/share/help/ru of the applications whose help makes up fresh8-help.
 HELP_APPS = ['baobab', 'brasero', 'cheese', 'eog', 'evince', 'file-roller', 'gedit', 'gnome-calculator',
@@ -124,6 +136,18 @@ KDE_HANDBOOKS_11 = ['bovo', 'cantor', 'granatier', 'kalgebra', 'kanagram', 'kate
                     'kjumpingcube', 'knetwalk', 'konquest', 'kshisen', 'kspaceduel', 'ktuberling', 'lskat',
                     'palapeli', 'step']
 
+# Folders under /usr/share/doc/HTML/ru of the KDE handbooks that make up fresh12-help.
+KDE_HANDBOOKS_12 = ['akonadi_archivemail_agent', 'akonadi_followupreminder_agent', 'akonadi_sendlater_agent',
+                    'akregator', 'cervisia', 'kaddressbook', 'kalarm', 'kcachegrind', 'kcontrol/blockdevices',
+                    'kdf', 'kget', 'kgpg', 'kiten', 'kmag', 'kmail2', 'kmousetool', 'kmouth', 'knavalbattle',
+                    'kolf', 'kompare', 'korganizer', 'kruler', 'ksystemlog', 'ktnef', 'kwallet5', 'lokalize',
+                    'rocs', 'skanlite']
+PROSE_ROOT = os.environ.get('PROSE_ROOT', '/')
+# Keys of FreeCol's Russian strings that tell a story rather than explain the game.
+FREECOL_STORY = re.compile(r'^(model\.foundingFather|model\.monarch|model\.lostCityRumour|indianSettlement|combat|'
+                           r'firstContactDialog|declareIndependence|defeatedSinglePlayer|model\.history|'
+                           r'victory|welcome|model\.player\.dead)')
+
 WIDELANDS_LOCALE = '/usr/share/games/widelands/data/locale/ru/LC_MESSAGES'
 
 # A judged sample that draws on packages an earlier one read leaves out the paragraphs
@@ -133,6 +157,8 @@ EARLIER = {name: ('fresh9-help', 'fresh9-fict') for name in ('fresh10-help', 'fr
 EARLIER.update({name: ['freq', 'tune-help', 'tune-fict', 'fresh-help', 'fresh-fict', 'ctx-help', 'ctx-fict']
                 + [f'fresh{n}-{kind}' for n in range(3, 11) for kind in ('help', 'fict')]
                 for name in ('fresh11-help', 'fresh11-fict')})
+EARLIER.update({name: EARLIER['fresh11-help'] + ['fresh11-help', 'fresh11-fict']
+                for name in ('fresh12-help', 'fresh12-fict')})
 
 FREEORION_STRINGS = '/usr/share/games/freeorion/default/stringtables/ru.txt'
 
@@ -408,6 +434,39 @@ def ufoai_letters():
             if isinstance(source, str) and source.startswith('Commander') and isinstance(text, str) and '%' not in text]
 
 
+def rooted(path):
+    return os.path.join(PROSE_ROOT, path.lstrip('/'))
+
+
+def po_translations(path):
+    """Every translated, not fuzzy entry of a gettext source catalogue."""
+    with open(path, encoding='utf-8') as f:
+        blocks = f.read().split('\n\n')
+    texts = []
+    for block in blocks:
+        translation = re.search(r'^msgstr ((?:".*"\n?)+)', block, re.M)
+        if '#, fuzzy' in block or not translation or re.search(r'^msgid ""\n(?!")', block, re.M):
+            continue
+        text = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', translation.group(1)))
+        texts.append(text.replace('\\n', '\n').replace('\\"', '"'))
+    return texts
+
+
+def freecol_story():
+    with open(rooted('/usr/share/games/freecol/strings/FreeColMessages_ru.properties'), encoding='utf-8') as f:
+        pairs = [line.split('=', 1) for line in f.read().split('\n') if '=' in line and not line.startswith('#')]
+    # '%' marks the game's values, as in other games' strings.
+    return [value.replace('\\n', '\n') for key, value in pairs if FREECOL_STORY.match(key.strip()) and '%' not in value]
+
+
+def megaglest_texts(pattern):
+    texts = []
+    for path in sorted(glob.glob(rooted('/usr/share/games/megaglest/') + pattern, recursive=True)):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            texts += [line.split('=', 1)[1].replace('\\n', '\n') for line in f if '=' in line]
+    return texts
+
+
 def cataclysm_texts(files, wanted):
     """The Russian of the English texts that wanted(object) yields from each object of
     Cataclysm's JSON files; '<' marks the game's names and words, '%' its values."""
@@ -577,6 +636,16 @@ def sources(name):
         texts = cataclysm_texts(files, cataclysm_snippets)
         files = sorted(glob.glob(CATACLYSM + '/json/npcs/**/*.json', recursive=True))
         return texts + cataclysm_texts(files, cataclysm_talk)
+    if name == 'fresh12-help':
+        texts = [kde_handbook_text(rooted(f'/usr/share/doc/HTML/ru/{book}/index.cache.bz2'), _WholeSentenceHandbookText,
+                                   'credit|copyright|licen|translator') for book in KDE_HANDBOOKS_12]
+        return texts + megaglest_texts('tutorials/*/*_russian.lng')
+    if name == 'fresh12-fict':
+        texts = freecol_story() + megaglest_texts('scenarios/*/*_russian.lng') + megaglest_texts('techs/**/*_russian.lng')
+        texts += megaglest_texts('data/lang/hint/hint_russian.lng')
+        texts += po_translations(rooted('/usr/share/games/supertuxkart/data/po/ru.po'))
+        return texts + [t for p in sorted(glob.glob(rooted('/usr/share/games/supertux2/levels/*/ru.po')))
+                        for t in po_translations(p)]
     raise SystemExit('unknown collection: ' + name)
 
 
