@@ -38,6 +38,9 @@ class FileEnv {
   virtual int StatusOf(int fd, struct stat& info);
   // faccessat for writing, with the effective user's rights.
   virtual int CheckWritable(const std::string& path);
+  // access for writing, with the real user's rights.
+  virtual int CheckWritableByRealUser(const std::string& path);
+  virtual int MakeFolder(const std::string& path, mode_t mode);
   virtual int SetMode(int fd, mode_t mode);
   // The process's umask as it was when the program started: asking the
   // system again would mean setting it, which races with other threads.

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace slovomol {
 namespace {
@@ -67,6 +67,10 @@ int FileEnv::StatusOf(int fd, struct stat& info) { return ::fstat(fd, &info); }
 
 int FileEnv::CheckWritable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS); }
 
+int FileEnv::CheckWritableByRealUser(const std::string& path) { return ::access(path.c_str(), W_OK); }
+
+int FileEnv::MakeFolder(const std::string& path, mode_t mode) { return ::mkdir(path.c_str(), mode); }
+
 int FileEnv::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 mode_t FileEnv::CreationMask() { return MaskAtStart(); }
@@ -86,7 +90,8 @@ int FileEnv::List(const std::string& folder, std::vector<std::string>& names) {
       if (errno != 0) result = -1;
       break;
     }
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
   }
   const int error = errno;
   ::closedir(dir);
