@@ -1,15 +1,13 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "errors.h"
 
@@ -17,12 +15,10 @@ namespace slovomol {
 namespace {
 
 // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
-mode_t ModeFor(const std::filesystem::path& target) {
+mode_t ModeFor(const std::filesystem::path& target, FileEnv& env) {
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  if (env.Status(target, existing) == 0) return existing.st_mode & 07777;
+  return 0666 & ~env.CreationMask();
 }
 
 // Linux gives up on a chain of links at 40 as well.
@@ -55,11 +51,11 @@ std::filesystem::path FollowLinks(const std::filesystem::path& target) {
 // the user made read-only is refused too, though its folder would let a
 // rename replace it. The superuser passes every permission check, so for
 // them a file without any write permission counts as read-only.
-void RefuseUnwritable(const std::filesystem::path& file, const std::filesystem::path& target) {
+void RefuseUnwritable(const std::filesystem::path& file, const std::filesystem::path& target, FileEnv& env) {
   struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return;
+  if (env.Status(file, info) != 0) return;
   if (!S_ISREG(info.st_mode)) Refuse("Cannot create file", target, "Not a regular file");
-  if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+  if ((info.st_mode & 0222) == 0 || env.CheckWritable(file) != 0) {
     Refuse("Cannot write file", target, EACCES);
   }
 }
@@ -86,15 +82,15 @@ std::string OwnerTag(std::string_view owner) {
 
 // A writer holds a lock on its temporary file for as long as it lives; the
 // lock goes with the process, so a file nobody locks is one a run left behind.
-bool HeldByAWriter(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
+bool HeldByAWriter(int fd, FileEnv& env) { return env.TryLock(fd) != 0; }
 
-bool IsStale(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+bool IsStale(const std::filesystem::path& file, FileEnv& env) {
+  const int fd = env.Open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
-  const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-                     !HeldByAWriter(fd);
-  ::close(fd);
+  const bool stale = env.StatusOf(fd, info) == 0 && S_ISREG(info.st_mode) && info.st_uid == env.User() &&
+                     !HeldByAWriter(fd, env);
+  env.Close(fd);
   return stale;
 }
 
@@ -114,15 +110,15 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, const AtomicWri
     : target_(std::move(target)), destination_(FollowLinks(target_)), env_(env), sync_(options.sync) {
   // An empty name names no file; its temporary one would land in the current folder.
   if (target_.empty()) Refuse("Cannot create file", target_, ENOENT);
-  RefuseUnwritable(destination_, target_);
+  RefuseUnwritable(destination_, target_, env_);
   const std::string owner = options.owner.empty() ? destination_.filename().string() : options.owner;
   std::string pattern = (FolderOf(destination_) / (OwnerTag(owner) + std::string(kRandomPart, 'X'))).string();
   fd_ = env_.CreateUnique(pattern);
   if (fd_ < 0) Refuse("Cannot create file", target_, errno);
   temporary_ = pattern;
   // Without a lock (a file system that has none) a later run leaves the file alone.
-  ::flock(fd_, LOCK_EX | LOCK_NB);
-  if (::fchmod(fd_, ModeFor(destination_)) != 0) Fail("Cannot create file");
+  env_.TryLock(fd_);
+  if (env_.SetMode(fd_, ModeFor(destination_, env_)) != 0) Fail("Cannot create file");
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -177,14 +173,13 @@ bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env) {
   return error == 0;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner) {
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner, FileEnv& env) {
   const std::string tag = OwnerTag(owner);
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (name.size() == tag.size() + kRandomPart && name.starts_with(tag) && IsStale(entry->path())) {
-      ::unlink(entry->path().c_str());
-    }
+  std::vector<std::string> names;
+  env.List(folder, names);
+  for (const std::string& name : names) {
+    const std::filesystem::path file = folder / name;
+    if (name.size() == tag.size() + kRandomPart && name.starts_with(tag) && IsStale(file, env)) env.Remove(file);
   }
 }
 

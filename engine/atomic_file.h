@@ -70,6 +70,7 @@ bool SyncFileSystemOf(const std::filesystem::path& folder, FileEnv& env = Defaul
 // Removes the temporary files of the owner in the folder that no writer is
 // using any more (a killed run's): files of ours by name, owned by this user,
 // and not locked by a living writer.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner);
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view owner,
+                            FileEnv& env = DefaultFileEnv());
 
 }  // namespace slovomol

@@ -5,14 +5,8 @@
 #include <cstring>
 
 #include "errors.h"
+#include "file_env.h"
 #include "string_list.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace slovomol {
 namespace {
@@ -31,28 +25,19 @@ std::optional<std::filesystem::path> BaseFolder(const EnvironmentLookup& environ
   return std::filesystem::path(*home) / home_default;
 }
 
-bool WritableFolder(const std::filesystem::path& folder) {
-#ifdef _WIN32
-  return ::_waccess(folder.c_str(), 2) == 0;
-#else
-  return ::access(folder.c_str(), W_OK) == 0;
-#endif
+bool WritableFolder(const std::filesystem::path& folder, FileEnv& env) {
+  return env.CheckWritableByRealUser(folder) == 0;
 }
 
 // Makes the folder and each missing one above it, top down, for the user
 // alone (0700 less the umask); throws naming the first that can't be made.
-void CreatePrivateFolders(const std::filesystem::path& folder) {
+void CreatePrivateFolders(const std::filesystem::path& folder, FileEnv& env) {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
     made /= part;
     std::error_code error;
     if (std::filesystem::is_directory(made, error)) continue;
-#ifdef _WIN32
-    std::filesystem::create_directory(made, error);
-    const int failure = error.value();
-#else
-    const int failure = ::mkdir(made.c_str(), 0700) == 0 ? 0 : errno;
-#endif
+    const int failure = env.MakeFolder(made, 0700) == 0 ? 0 : errno;
     // Another process may have made it meanwhile.
     if (failure != 0 && !std::filesystem::is_directory(made, error)) {
       throw FileOpenError("Cannot create folder \"" + made.string() + "\". " + std::strerror(failure));
@@ -99,7 +84,9 @@ std::optional<std::filesystem::path> ProgramFiles::HugeDictionaryFile() const {
 
 void ProgramFiles::CreateFolders() const {
   if (!per_user) return;
-  for (const std::filesystem::path& folder : {settings_folder, data_folder}) CreatePrivateFolders(folder);
+  for (const std::filesystem::path& folder : {settings_folder, data_folder}) {
+    CreatePrivateFolders(folder, DefaultFileEnv());
+  }
 }
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
@@ -108,7 +95,7 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
 }
 
 ProgramFolderFacts InspectProgramFolder(const std::filesystem::path& folder) {
-  return {folder, WritableFolder(folder),
+  return {folder, WritableFolder(folder, DefaultFileEnv()),
           FileExists(folder / ".." / "share" / "applications" / (std::string(SLOVOMOL_APP_ID) + ".desktop"))};
 }
 

@@ -1,8 +1,6 @@
 #include "string_list.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,15 +35,15 @@ namespace {
 // the program until someone writes to it.
 class RegularFile {
  public:
-  explicit RegularFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+  RegularFile(const std::filesystem::path& path, FileEnv& env) : env_(env), fd_(env.Open(path, O_RDONLY | O_NONBLOCK)) {
     if (fd_ < 0) FailToOpen(path, std::strerror(errno));
-    if (::fstat(fd_, &info_) != 0 || !S_ISREG(info_.st_mode)) {
-      ::close(fd_);
+    if (env_.StatusOf(fd_, info_) != 0 || !S_ISREG(info_.st_mode)) {
+      env_.Close(fd_);
       FailToOpen(path, "Not a regular file");
     }
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    env_.MakeBlocking(fd_);
   }
-  ~RegularFile() { ::close(fd_); }
+  ~RegularFile() { env_.Close(fd_); }
   RegularFile(const RegularFile&) = delete;
   RegularFile& operator=(const RegularFile&) = delete;
 
@@ -53,19 +51,20 @@ class RegularFile {
   std::size_t Size() const { return static_cast<std::size_t>(info_.st_size); }
 
  private:
+  FileEnv& env_;
   int fd_;
   struct stat info_ {};
 };
 
 }  // namespace
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  const RegularFile file(path);
+std::string ReadFileBytes(const std::filesystem::path& path, FileEnv& env) {
+  const RegularFile file(path, env);
   std::string bytes;
   bytes.reserve(file.Size());
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t got = ::read(file.Descriptor(), buffer, sizeof buffer);
+    const ssize_t got = env.Read(file.Descriptor(), buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) FailToOpen(path, std::strerror(errno));
@@ -74,9 +73,9 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-bool FileExists(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
+bool FileExists(const std::filesystem::path& path, FileEnv& env) {
+  struct stat info {};
+  return env.Status(path, info) == 0;
 }
 
 void StringList::Changed() {

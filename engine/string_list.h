@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_env.h"
 #include "word_table.h"
 
 namespace slovomol {
@@ -38,9 +39,10 @@ std::vector<std::string_view> SplitLineViews(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Reads a whole file; raises FileOpenError naming the file and the reason.
-std::string ReadFileBytes(const std::filesystem::path& path);
+std::string ReadFileBytes(const std::filesystem::path& path, FileEnv& env = DefaultFileEnv());
 
-bool FileExists(const std::filesystem::path& path);
+// A file or folder under the name, links followed.
+bool FileExists(const std::filesystem::path& path, FileEnv& env = DefaultFileEnv());
 
 
 class StringList {

@@ -34,6 +34,25 @@ TEST(AtomicFile, ReplacesTheTargetKeepingItsPermissions) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+// A new file gets 0666 less the umask the program started with; the writer
+// never sets the umask, which other threads would see.
+TEST(AtomicFile, ANewFileFollowsTheStartingUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    test::TempFolder folder;
+    test::FaultyFileEnv env;
+    env.creation_mask = mask;
+    const auto target = folder.Path() / "new.txt";
+    WriteFileAtomically(target, "new", {}, env);
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(DefaultFileEnv().CreationMask(), mask);
+}
+
 TEST(AtomicFile, AnUncommittedWriteLeavesTheOldFileAndNoTemporary) {
   test::TempFolder folder;
   const auto target = folder.Write("user.txt", "|a|b|\r\n");

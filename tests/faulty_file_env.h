@@ -1,9 +1,11 @@
 // A file environment for tests: makes a chosen call fail and keeps a log of
-// the steps, so a test can see what a writer did and in which order.
+// the steps, so a test can see what a reader or a writer did and in which
+// order.
 #pragma once
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,11 @@ class FaultyFileEnv : public FileEnv {
   bool fail_close = false;
   bool fail_rename = false;
   bool without_syncfs = false;  // a system that can only sync file by file
+  int fail_read_at = 0;  // the nth read fails (counted from 1); 0: none does
+  std::optional<mode_t> creation_mask;  // the umask the program started with
   int error = EIO;
 
+  int reads = 0;
   int writes = 0;
   int syncs = 0;
   // "sync PATH", "syncfs PATH" and "rename FROM TO", in the order they happened.
@@ -28,6 +33,13 @@ class FaultyFileEnv : public FileEnv {
 
   int CreateUnique(std::string& path) override { return Remember(FileEnv::CreateUnique(path), path); }
   int Open(const std::string& path, int flags) override { return Remember(FileEnv::Open(path, flags), path); }
+
+  ssize_t Read(int fd, char* data, std::size_t size) override {
+    if (++reads == fail_read_at) return Failed();
+    return FileEnv::Read(fd, data, size);
+  }
+
+  mode_t CreationMask() override { return creation_mask ? *creation_mask : FileEnv::CreationMask(); }
 
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     if (++writes == fail_write_at) return Failed();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "faulty_file_env.h"
 #include "intensifiers.h"
 #include "string_list.h"
 #include "test_support.h"
@@ -56,6 +57,27 @@ TEST(StringList, FileErrorsNameTheFile) {
     EXPECT_STREQ(error.what(), "Cannot open file \"/nonexistent/folder/user.txt\". No such file or directory");
   }
   EXPECT_THROW(list.SaveToFile("/nonexistent/folder/user.txt"), FileOpenError);
+}
+
+// A read that fails on the first block or halfway through a file longer than
+// one block raises the typed error naming the file and the reason.
+TEST(StringList, AFailedReadNamesTheFile) {
+  test::TempFolder folder;
+  const auto file = folder.Write("huge.txt", std::string(100000, 'x'));
+  for (const int failing_read : {1, 2}) {
+    SCOPED_TRACE(failing_read);
+    test::FaultyFileEnv env;
+    env.fail_read_at = failing_read;
+    try {
+      ReadFileBytes(file, env);
+      FAIL() << "no error";
+    } catch (const FileOpenError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + file.string() + "\". Input/output error");
+    }
+    EXPECT_EQ(env.reads, failing_read);
+  }
+  test::FaultyFileEnv env;
+  EXPECT_EQ(ReadFileBytes(file, env).size(), 100000u);
 }
 
 TEST(StringList, IndexOfIgnoresCaseAndFollowsChanges) {
