@@ -391,9 +391,9 @@ void TForm1::FlatButton2Click() {
 }
 
 void TForm1::LoadSource(const QString& file) {
-  const StyledText content = LoadSourceFile(PathOf(file));
+  StyledText content = LoadSourceFile(PathOf(file));
   rich1_->SetContent(content);
-  source_statistics_->TextInHand(WithCrLfLineBreaks(PlainText(content)));
+  source_statistics_->TextInHand(std::move(content));
 }
 
 void TForm1::FlatButton3Click() {

@@ -43,11 +43,15 @@ QTextCharFormat FormatOf(const CharacterStyle& style, const QFont& editor_font) 
   return format;
 }
 
-// An empty document that keeps no undo steps while it is being filled.
+// An empty document that keeps no undo steps while it is being filled. Its
+// page size is empty, which keeps its layout from laying out the whole text
+// once created: the editor taking it gives it its width and lays out no more
+// than it shows before the first paint, the rest step by step.
 std::unique_ptr<QTextDocument> EmptyDocument(const QFont& font) {
   auto document = std::make_unique<QTextDocument>();
   document->setDefaultFont(font);
   document->setUndoRedoEnabled(false);
+  document->setPageSize(QSizeF(0, 0));
   return document;
 }
 

@@ -16,11 +16,17 @@ EditorStatistics::EditorStatistics(TRichEditEx& editor, QLabel& characters, QLab
 }
 
 void EditorStatistics::Changed() {
-  in_hand_.reset();
+  in_hand_ = nullptr;
   timer_.start();
 }
 
-void EditorStatistics::TextInHand(std::string text) { in_hand_ = std::move(text); }
+void EditorStatistics::TextInHand(std::string text) {
+  in_hand_ = [text = std::move(text)]() mutable { return std::move(text); };
+}
+
+void EditorStatistics::TextInHand(StyledText runs) {
+  in_hand_ = [runs = std::move(runs)] { return WithCrLfLineBreaks(PlainText(runs)); };
+}
 
 void EditorStatistics::RefreshNow() {
   if (Pending()) Refresh();
@@ -45,8 +51,8 @@ void EditorStatistics::Due() {
 void EditorStatistics::Refresh() {
   timer_.stop();
   deferred_ = false;
-  const std::string text = in_hand_ ? std::move(*in_hand_) : editor_.Text();
-  in_hand_.reset();
+  const std::string text = in_hand_ ? in_hand_() : editor_.Text();
+  in_hand_ = nullptr;
   characters_.setText(QString::fromStdString(CharacterLabel(text)));
   words_.setText(QString::fromStdString(WordLabel(text)));
   shingles_ = ShingleSet(text);

@@ -10,11 +10,11 @@
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "shingles.h"
+#include "styled_text.h"
 
 class QLabel;
 
@@ -37,6 +37,9 @@ class EditorStatistics : public QObject {
   // The editor has just been given this Windows-1251 text: the refresh
   // counts it instead of reading the editor back.
   void TextInHand(std::string text);
+  // The editor has just been given this styled text, as loaded from a file:
+  // its plain text, with CR LF line breaks, is made only when counted.
+  void TextInHand(StyledText runs);
   // Refreshes at once what is still pending.
   void RefreshNow();
   bool Pending() const { return timer_.isActive() || deferred_; }
@@ -56,7 +59,7 @@ class EditorStatistics : public QObject {
   QLabel& words_;
   std::function<void()> refreshed_;
   QTimer timer_;
-  std::optional<std::string> in_hand_;
+  std::function<std::string()> in_hand_;
   bool held_ = false;
   bool deferred_ = false;
   ShingleSet shingles_;

@@ -1,13 +1,31 @@
 #include "text_conversion.h"
 
+#include <array>
+#include <cstdint>
+
 #include "cp1251_codec.h"
 
 namespace slovomol {
 
+namespace {
+
+// Every Windows-1251 byte's UTF-16 unit, looked up without a call per character.
+const std::array<char16_t, 256>& Utf16Units() {
+  static const std::array<char16_t, 256> units = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 0x100; ++b) table[b] = static_cast<char16_t>(Cp1251ToCodePoint(static_cast<char>(b)));
+    return table;
+  }();
+  return units;
+}
+
+}  // namespace
+
 QString FromCp1251(std::string_view text) {
   QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-  QChar* data = out.data();
-  for (std::size_t i = 0; i < text.size(); ++i) data[i] = QChar(static_cast<char16_t>(Cp1251ToCodePoint(text[i])));
+  char16_t* data = reinterpret_cast<char16_t*>(out.data());
+  const std::array<char16_t, 256>& units = Utf16Units();
+  for (std::size_t i = 0; i < text.size(); ++i) data[i] = units[static_cast<std::uint8_t>(text[i])];
   return out;
 }
 
