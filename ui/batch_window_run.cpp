@@ -74,7 +74,7 @@ void TForm3::FlatButton1Click() {
 }
 
 void TForm3::Run() {
-  auto& rich1 = *main_window_.findChild<TRichEditEx*>(QStringLiteral("rich1"));
+  TRichEditEx& rich1 = main_window_.SourceEditor();
   const MarkedText text = rich1.Marked();
   const std::string source = Trim(text.text);
   if (source != text.text) rich1.SetText(source, text.foreign);
