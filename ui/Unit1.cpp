@@ -38,6 +38,7 @@
 #include "text_conversion.h"
 #include "text_counts.h"
 #include "ui_style.h"
+#include "user_texts.h"
 #include "window_placement.h"
 
 namespace slovomol {
@@ -92,8 +93,8 @@ std::filesystem::path PathOf(const QString& file) { return std::filesystem::path
 QString HugeDictionaryMissingMessage(const ProgramFiles& files) {
   const std::filesystem::path folder = files.data_folder.empty() ? files.huge_dictionary_folders.front()
                                                                  : files.data_folder;
-  return QStringLiteral("Не найден говнословарь!\r\nУстановите пакет slovomol-huge-dictionary или положите "
-                        "bigfuckdic.txt в папку ") +
+  return QString::fromUtf8(kNoHugeDictionaryMessage) +
+         QStringLiteral("\r\nУстановите пакет slovomol-huge-dictionary или положите bigfuckdic.txt в папку ") +
          QString::fromStdU16String(folder.u16string());
 }
 
@@ -331,7 +332,7 @@ void TForm1::AddWindowMenuActions(QMenu& menu) {
 void TForm1::SaveSpintax() {
   const std::string source = Trim(rich1_->Text());
   if (source.empty()) {
-    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
     return;
   }
   const auto file = dialogs_.SaveResult(this);
@@ -346,15 +347,11 @@ void TForm1::FlatButton1Click() {
   // overwritten by the running rewrite's result, so it is not started.
   if (rewriting_) return;
   RunHandler(this, [this] {
-    const MarkedText text = rich1_->Marked();
-    // Trimming takes blanks only: every mark stays, and so do the characters beside them.
-    const std::string source = Trim(text.text);
-    if (source != text.text) {
-      rich1_->SetText(source, text.foreign);
-      source_statistics_->TextInHand(source);
-    }
+    const auto [text, written_back] = rich1_->TrimBlanks();
+    const std::string& source = text.text;
+    if (written_back) source_statistics_->TextInHand(source);
     if (source.empty()) {
-      ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+      ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
       return;
     }
     const FlagGuard running(rewriting_);

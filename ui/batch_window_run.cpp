@@ -17,6 +17,7 @@
 #include "message_boxes.h"
 #include "shingles.h"
 #include "text_conversion.h"
+#include "user_texts.h"
 
 namespace slovomol {
 namespace {
@@ -75,11 +76,8 @@ void TForm3::FlatButton1Click() {
 
 void TForm3::Run() {
   TRichEditEx& rich1 = main_window_.SourceEditor();
-  const MarkedText text = rich1.Marked();
-  const std::string source = Trim(text.text);
-  if (source != text.text) rich1.SetText(source, text.foreign);
-  if (source.empty()) {
-    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+  if (rich1.TrimBlanks().text.text.empty()) {
+    ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
     return;
   }
   // An empty base name would scatter the files into the current folder.
