@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slovomol::RestoreSettings(file, controls);
   } catch (const slovomol::SettingValueError&) {
   }
-  slovomol::StoreSettings(file, slovomol::BatchSettings{});
+  slovomol::StoreSettings(file, slovomol::StoredSettings{});
   FUZZ_CHECK(slovomol::IniFile::Parse(file.Bytes()).ReadString("Main", "gcopies") == "10");
   return 0;
 }

@@ -62,11 +62,10 @@ class TForm3::SettingsBinding : public SettingsControls {
   void SetDiffspin(int percent) override { form_.diffspin_->setValue(percent); }
   void SetKeepQuoted(bool checked) override { main_.SetKeepQuoted(checked); }
 
-  BatchSettings Current() const {
-    const RewriteOptions options = main_.Current();
-    return BatchSettings{ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_), form_.gxml_->isChecked(),
-                         options.adjcheck, options.synadj, options.syngverb, options.synuser, options.mode,
-                         form_.diff_->isChecked(), form_.diffspin_->value(), main_.KeepQuoted()};
+  StoredSettings Current() const {
+    return StoredSettings{main_.Current(), ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_),
+                          form_.gxml_->isChecked(), form_.diff_->isChecked(), form_.diffspin_->value(),
+                          main_.KeepQuoted()};
   }
 
  private:
