@@ -21,6 +21,9 @@ class IgnoredControls : public slovomol::SettingsControls {
   void SetPath(const std::string&) override {}
   void SetGcopies(long long) override {}
   void SetGxml(bool) override {}
+  void SetDiff(bool) override {}
+  void SetDiffspin(int) override {}
+  void SetKeepQuoted(bool) override {}
 };
 
 }  // namespace
