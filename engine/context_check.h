@@ -53,9 +53,6 @@ class ContextCheck {
                    Sentence& sentence) const;
   // Whether `replacement` may stand for a token that AllowsToken let through.
   bool AllowsReplacement(const Sentence& sentence, std::string_view replacement) const;
-  // Both in one.
-  bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-              std::string_view replacement) const;
 
   bool Empty() const { return rules_ == 0 && exceptions_.empty(); }
 

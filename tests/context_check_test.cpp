@@ -20,13 +20,20 @@ ContextCheck CheckOf(std::initializer_list<const char*> lines) {
   return ContextCheck(list);
 }
 
+// As the rewriter asks: whether the token may be replaced there, then whether by replacement.
+bool Allows(const ContextCheck& check, std::string_view text, std::string_view token, std::string_view lower_token,
+            std::string_view replacement) {
+  ContextCheck::Sentence sentence;
+  return check.AllowsToken(text, token, lower_token, sentence) && check.AllowsReplacement(sentence, replacement);
+}
+
 // Whether the word at the first occurrence of token in text may become replacement.
 bool Allows(const ContextCheck& check, const char* text, const char* token, const char* replacement) {
   const std::string source = W(text);
   const std::string word = W(token);
   const std::size_t at = source.find(word);
   EXPECT_NE(at, std::string::npos) << token;
-  return check.Allows(source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement));
+  return Allows(check, source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement));
 }
 
 TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
@@ -76,7 +83,7 @@ TEST(ContextCheck, NoRulesAllowEverything) {
   EXPECT_TRUE(check.Empty());
   EXPECT_TRUE(Allows(check, "снова и снова", "снова", "вновь"));
   const std::string text = W("дом");
-  EXPECT_TRUE(CheckOf({"*\tcapital"}).Allows(text, "Дом", "дом", "здание"));  // a token outside the text
+  EXPECT_TRUE(Allows(CheckOf({"*\tcapital"}), text, "Дом", "дом", "здание"));  // a token outside the text
 }
 
 class ContextCheckInRewrites : public test::RewriterFixture {
