@@ -29,12 +29,12 @@ long long ReadInteger(const IniFile& file, const char* key, long long fallback) 
 }  // namespace
 
 void RestoreSettings(const IniFile& file, SettingsControls& controls) {
-  const BatchSettings defaults;
-  controls.SetAdjcheck(ReadBoolean(file, "adjcheck", defaults.adjcheck));
-  controls.SetSynadj(ReadBoolean(file, "synadj", defaults.synadj));
-  controls.SetSynuser(ReadBoolean(file, "synuser", defaults.synuser));
-  controls.SetSyngverb(ReadBoolean(file, "syngverb", defaults.syngverb));
-  controls.SetSyncount(static_cast<int>(std::clamp(ReadInteger(file, "syncount", defaults.syncount), -1LL, 2LL)));
+  const StoredSettings defaults;
+  controls.SetAdjcheck(ReadBoolean(file, "adjcheck", defaults.options.adjcheck));
+  controls.SetSynadj(ReadBoolean(file, "synadj", defaults.options.synadj));
+  controls.SetSynuser(ReadBoolean(file, "synuser", defaults.options.synuser));
+  controls.SetSyngverb(ReadBoolean(file, "syngverb", defaults.options.syngverb));
+  controls.SetSyncount(static_cast<int>(std::clamp(ReadInteger(file, "syncount", defaults.options.mode), -1LL, 2LL)));
   controls.SetPath(file.ReadString(kSettingsSection, "path", defaults.path));
   controls.SetGcopies(std::clamp(ReadInteger(file, "gcopies", defaults.gcopies), kMinCopies, kMaxCopies));
   controls.SetGxml(ReadBoolean(file, "gxml", defaults.gxml));
@@ -43,15 +43,15 @@ void RestoreSettings(const IniFile& file, SettingsControls& controls) {
   controls.SetKeepQuoted(ReadBoolean(file, "keepquoted", defaults.keep_quoted));
 }
 
-void StoreSettings(IniFile& file, const BatchSettings& settings) {
+void StoreSettings(IniFile& file, const StoredSettings& settings) {
   file.WriteString(kSettingsSection, "path", settings.path);
   file.WriteString(kSettingsSection, "gcopies", std::to_string(settings.gcopies));
   file.WriteString(kSettingsSection, "gxml", FormatBoolean(settings.gxml));
-  file.WriteString(kSettingsSection, "adjcheck", FormatBoolean(settings.adjcheck));
-  file.WriteString(kSettingsSection, "synadj", FormatBoolean(settings.synadj));
-  file.WriteString(kSettingsSection, "syngverb", FormatBoolean(settings.syngverb));
-  file.WriteString(kSettingsSection, "synuser", FormatBoolean(settings.synuser));
-  file.WriteString(kSettingsSection, "syncount", std::to_string(settings.syncount));
+  file.WriteString(kSettingsSection, "adjcheck", FormatBoolean(settings.options.adjcheck));
+  file.WriteString(kSettingsSection, "synadj", FormatBoolean(settings.options.synadj));
+  file.WriteString(kSettingsSection, "syngverb", FormatBoolean(settings.options.syngverb));
+  file.WriteString(kSettingsSection, "synuser", FormatBoolean(settings.options.synuser));
+  file.WriteString(kSettingsSection, "syncount", std::to_string(settings.options.mode));
   file.WriteString(kSettingsSection, "diff", FormatBoolean(settings.diff));
   file.WriteString(kSettingsSection, "diffspin", std::to_string(settings.diffspin));
   file.WriteString(kSettingsSection, "keepquoted", FormatBoolean(settings.keep_quoted));

@@ -9,6 +9,7 @@
 
 #include "ini_file.h"
 #include "program_files.h"
+#include "rewrite_options.h"
 
 namespace slovomol {
 
@@ -18,16 +19,14 @@ inline constexpr long long kMinCopies = 1;
 inline constexpr long long kMaxCopies = 9999999;
 inline constexpr int kDefaultSimilarityLimit = 80;
 
-// What the controls of both windows show; the defaults are a first start's.
-struct BatchSettings {
+// The stored settings: what the controls of both windows show; the defaults
+// are a first start's.
+struct StoredSettings {
+  // The main window's: options.mode is syncount's item, kNoModeSelected for none.
+  RewriteOptions options;
   std::string path;       // Edit2: folder and base name, Windows-1251
   long long gcopies = 10;  // as the field holds it, also out of range while typing
   bool gxml = true;
-  bool adjcheck = false;
-  bool synadj = true;
-  bool syngverb = false;
-  bool synuser = true;
-  int syncount = 0;  // -1: no item selected
   bool diff = false;  // the similarity limit is on
   int diffspin = kDefaultSimilarityLimit;
   bool keep_quoted = false;  // text in quotation marks stays as it is
@@ -60,6 +59,6 @@ void RestoreSettings(const IniFile& file, SettingsControls& controls);
 // Writes the eight keys in the order path, gcopies, gxml, adjcheck, synadj,
 // syngverb, synuser, syncount, then diff, diffspin and keepquoted, keeping
 // every other line of the file.
-void StoreSettings(IniFile& file, const BatchSettings& settings);
+void StoreSettings(IniFile& file, const StoredSettings& settings);
 
 }  // namespace slovomol

@@ -20,7 +20,8 @@ class XmlResultsWriter {
   explicit XmlResultsWriter(ByteSink& sink);
 
   // Appends one listing with a variant text in Windows-1251, each mark
-  // standing for the next of `foreign` (foreign_characters.h).
+  // standing for the next of `foreign` (foreign_characters.h); a character
+  // that XML cannot hold at all (a broken surrogate, U+FFFE, U+FFFF) becomes U+FFFD.
   void AddListing(std::string_view variant, std::u32string_view foreign = {});
   // Appends the end of the document and hands every byte to the sink.
   void Finish();
@@ -32,10 +33,5 @@ class XmlResultsWriter {
   ByteSink& sink_;
   std::string pending_;  // UTF-16 bytes not yet handed to the sink
 };
-
-// The title text of a variant as UTF-16LE bytes: escaped, forbidden controls
-// dropped; a character that XML cannot hold at all (a broken surrogate,
-// U+FFFE, U+FFFF) becomes U+FFFD.
-std::string XmlTitleUtf16(std::string_view variant, std::u32string_view foreign = {});
 
 }  // namespace slovomol

@@ -251,10 +251,4 @@ bool ContextCheck::AllowsReplacement(const Sentence& s, std::string_view replace
   return s.text.empty() || ExceptionsAllow(ExceptionsOf(replacement), s);
 }
 
-bool ContextCheck::Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-                          std::string_view replacement, int mode) const {
-  Sentence sentence;
-  return AllowsToken(text, token, lower_token, sentence) && AllowsReplacement(sentence, replacement, mode);
-}
-
 }  // namespace slovomol

@@ -58,9 +58,6 @@ class ContextCheck {
   // Whether `replacement` may stand for a token that AllowsToken let through,
   // in the synonym mode `mode`.
   bool AllowsReplacement(const Sentence& sentence, std::string_view replacement, int mode) const;
-  // Both in one.
-  bool Allows(std::string_view text, std::string_view token, std::string_view lower_token,
-              std::string_view replacement, int mode = kFewVariants) const;
 
   bool Empty() const { return rules_ == 0 && exceptions_.empty(); }
 

@@ -64,10 +64,6 @@ AssembledResult AssembleResult(TokenItems&& items) {
   return Assemble(taken, std::move(taken.sources));
 }
 
-bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
-  return SoundSpans(spans, text_length) == spans;
-}
-
 std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::size_t text_length) {
   const auto length = static_cast<long long>(text_length);
   std::vector<ChangeSpan> sound;

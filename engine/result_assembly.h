@@ -36,12 +36,10 @@ AssembledResult AssembleResult(const TokenItems& items);
 // The same, taking the items' sources over instead of copying them.
 AssembledResult AssembleResult(TokenItems&& items);
 
-// Spans are sound when each is non-empty, lies inside the text and starts at
-// or after the end of the one before it.
-bool SpansAreSound(const std::vector<ChangeSpan>& spans, std::size_t text_length);
-
 // The spans cut to the text, with the empty ones and any that would overlap
 // the one before left out: what a control may be handed whatever it is given.
+// Spans are sound when this leaves them as they are: each non-empty, inside
+// the text, and starting at or after the end of the one before it.
 std::vector<ChangeSpan> SoundSpans(const std::vector<ChangeSpan>& spans, std::size_t text_length);
 
 // The items joined as they are, change marks kept, up to the first end mark.

@@ -125,7 +125,6 @@ class WorkingDictionary {
   void UseHugeDictionary(std::shared_ptr<const DictionaryView> view);
 
   const DictionaryView& Current() const { return *current_; }
-  const ProgramFiles& Files() const { return files_; }
 
  private:
   std::shared_ptr<const DictionarySegment> BuiltinSegment(const RewriteOptions& options);

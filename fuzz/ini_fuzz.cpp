@@ -21,6 +21,9 @@ class IgnoredControls : public slovomol::SettingsControls {
   void SetPath(const std::string&) override {}
   void SetGcopies(long long) override {}
   void SetGxml(bool) override {}
+  void SetDiff(bool) override {}
+  void SetDiffspin(int) override {}
+  void SetKeepQuoted(bool) override {}
 };
 
 }  // namespace
@@ -34,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slovomol::RestoreSettings(file, controls);
   } catch (const slovomol::SettingValueError&) {
   }
-  slovomol::StoreSettings(file, slovomol::BatchSettings{});
+  slovomol::StoreSettings(file, slovomol::StoredSettings{});
   FUZZ_CHECK(slovomol::IniFile::Parse(file.Bytes()).ReadString("Main", "gcopies") == "10");
   return 0;
 }

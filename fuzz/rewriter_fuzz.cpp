@@ -86,7 +86,7 @@ void CheckItems(std::string_view text, const TokenItems& items) {
 
 void CheckResult(const TokenItems& items) {
   const AssembledResult result = AssembleResult(items);
-  FUZZ_CHECK(SpansAreSound(result.spans, result.text.size()));
+  FUZZ_CHECK(SoundSpans(result.spans, result.text.size()) == result.spans);
   FUZZ_CHECK(result.text.find(kEndMark) == std::string::npos);
 }
 

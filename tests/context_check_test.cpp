@@ -20,6 +20,13 @@ ContextCheck CheckOf(std::initializer_list<const char*> lines) {
   return ContextCheck(list);
 }
 
+// As the rewriter asks: whether the token may be replaced there, then whether by replacement.
+bool Allows(const ContextCheck& check, std::string_view text, std::string_view token, std::string_view lower_token,
+            std::string_view replacement, int mode = kFewVariants) {
+  ContextCheck::Sentence sentence;
+  return check.AllowsToken(text, token, lower_token, sentence) && check.AllowsReplacement(sentence, replacement, mode);
+}
+
 // Whether the word at the first occurrence of token in text may become replacement.
 bool Allows(const ContextCheck& check, const char* text, const char* token, const char* replacement,
             int mode = kFewVariants) {
@@ -27,8 +34,8 @@ bool Allows(const ContextCheck& check, const char* text, const char* token, cons
   const std::string word = W(token);
   const std::size_t at = source.find(word);
   EXPECT_NE(at, std::string::npos) << token;
-  return check.Allows(source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement),
-                      mode);
+  return Allows(check, source, std::string_view(source).substr(at, word.size()), LowerCase(word), W(replacement),
+                mode);
 }
 
 TEST(ContextCheck, EachRuleBlocksOnlyItsOwnContext) {
@@ -129,7 +136,7 @@ TEST(ContextCheck, NoRulesAllowEverything) {
   EXPECT_TRUE(check.Empty());
   EXPECT_TRUE(Allows(check, "снова и снова", "снова", "вновь"));
   const std::string text = W("дом");
-  EXPECT_TRUE(CheckOf({"*\tcapital"}).Allows(text, "Дом", "дом", "здание"));  // a token outside the text
+  EXPECT_TRUE(Allows(CheckOf({"*\tcapital"}), text, "Дом", "дом", "здание"));  // a token outside the text
 }
 
 class ContextCheckInRewrites : public test::RewriterFixture {

@@ -121,8 +121,13 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
   EXPECT_GE(lists.synadj.IndexOf(W("|гигантская|громадная|огромная|колоссальная|")), 0);
   const std::string text = W("необходимо требуется");
   const std::string_view needed(text.data(), 10), required(text.data() + 11, 9);
-  EXPECT_TRUE(lists.context.Allows(text, needed, needed, W("требуется")));
-  EXPECT_FALSE(lists.context.Allows(text, required, required, W("необходимо")));
+  const auto allows = [&](std::string_view token, const std::string& replacement) {
+    ContextCheck::Sentence sentence;
+    return lists.context.AllowsToken(text, token, token, sentence) &&
+           lists.context.AllowsReplacement(sentence, replacement, kFewVariants);
+  };
+  EXPECT_TRUE(allows(needed, W("требуется")));
+  EXPECT_FALSE(allows(required, W("необходимо")));
   // "об огромном" would turn into "об громадном": forms read in a case after о/об stay out.
   EXPECT_LT(lists.synadj.IndexOf(W("|гигантском|громадном|огромном|")), 0);
   // A phrase may stand for a word one way: a text is looked up token by token, so it is never replaced itself.
@@ -131,9 +136,14 @@ TEST(BuiltinDictionaries, DecodeIntoGroupLinesAndAdjectives) {
                           [](const std::string& line) { return line.starts_with(W("|например|к примеру|")); }));
   // A pair that readers accept less often is drawn in "Много вариантов" only.
   const std::string example = W("например");
-  EXPECT_FALSE(lists.context.Allows(example, example, example, W("скажем"), kFewVariants));
-  EXPECT_TRUE(lists.context.Allows(example, example, example, W("скажем"), kManyVariants));
-  EXPECT_TRUE(lists.context.Allows(example, example, example, W("к примеру"), kFewVariants));
+  const auto example_allows = [&](const char* replacement, int mode) {
+    ContextCheck::Sentence sentence;
+    return lists.context.AllowsToken(example, example, example, sentence) &&
+           lists.context.AllowsReplacement(sentence, W(replacement), mode);
+  };
+  EXPECT_FALSE(example_allows("скажем", kFewVariants));
+  EXPECT_TRUE(example_allows("скажем", kManyVariants));
+  EXPECT_TRUE(example_allows("к примеру", kFewVariants));
   // Intensifier targets: the full and the predicative short forms of evaluative
   // adjectives; not the neuter short form, mostly the adverb of manner
   // ("хитро улыбнулся"), nor comparatives, colours or modal words.

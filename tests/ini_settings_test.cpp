@@ -170,7 +170,7 @@ class RecordedControls : public SettingsControls {
   }
 };
 
-TEST(BatchSettings, RestoresDefaultsInTheOrderOfReading) {
+TEST(StoredSettings, RestoresDefaultsInTheOrderOfReading) {
   RecordedControls controls;
   RestoreSettings(IniFile(), controls);
   EXPECT_EQ(controls.order, (std::vector<std::string>{"adjcheck", "synadj", "synuser", "syngverb", "syncount", "path",
@@ -188,7 +188,7 @@ TEST(BatchSettings, RestoresDefaultsInTheOrderOfReading) {
                                                                  {"keepquoted", "0"}}));
 }
 
-TEST(BatchSettings, StoredValuesAreBroughtIntoRange) {
+TEST(StoredSettings, StoredValuesAreBroughtIntoRange) {
   const struct {
     const char* line;
     const char* key;
@@ -209,7 +209,7 @@ TEST(BatchSettings, StoredValuesAreBroughtIntoRange) {
   }
 }
 
-TEST(BatchSettings, AFaultyValueStopsRestoringAtItsKey) {
+TEST(StoredSettings, AFaultyValueStopsRestoringAtItsKey) {
   RecordedControls controls;
   const IniFile file = IniFile::Parse("[Main]\r\nadjcheck=0\r\nsynadj=0\r\nsynuser=yes\r\nsyncount=1\r\n");
   try {
@@ -222,11 +222,11 @@ TEST(BatchSettings, AFaultyValueStopsRestoringAtItsKey) {
   EXPECT_EQ(controls.order, (std::vector<std::string>{"adjcheck", "synadj"}));
 }
 
-TEST(BatchSettings, StoresTheKeysInOrderKeepingOtherSections) {
-  BatchSettings settings;
+TEST(StoredSettings, StoresTheKeysInOrderKeepingOtherSections) {
+  StoredSettings settings;
   settings.path = test::W("/tmp/вывод");
   settings.gcopies = 0;
-  settings.syncount = -1;
+  settings.options.mode = kNoModeSelected;
   IniFile fresh;
   StoreSettings(fresh, settings);
   EXPECT_EQ(fresh.Bytes(), test::W("[Main]\r\npath=/tmp/вывод\r\ngcopies=0\r\ngxml=-1\r\nadjcheck=0\r\nsynadj=-1\r\n"

@@ -48,10 +48,7 @@ TEST(ResultAssembly, OnlySoundSpansReachTheControl) {
       {{{-6, 8}, {4, 9}}, {{4, 6}}},                 // before the text; beyond its end
       {{{10, 1}, {2, 0}, {3, -1}}, {}},              // outside or empty
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SoundSpans(c.spans, 10), c.sound);
-    EXPECT_EQ(SpansAreSound(c.spans, 10), c.spans == c.sound);
-  }
+  for (const Case& c : cases) EXPECT_EQ(SoundSpans(c.spans, 10), c.sound);
 }
 
 TEST(ResultAssembly, UnmarkedJoinKeepsSourcePipesAndCase) {

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "cp1251.h"
 #include "editor_document.h"
 #include "text_conversion.h"
 
@@ -25,6 +26,15 @@ TRichEditEx::TRichEditEx(QWidget* parent) : QTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setTabChangesFocus(true);
+}
+
+TRichEditEx::TrimmedText TRichEditEx::TrimBlanks() {
+  MarkedText text = Marked();
+  std::string trimmed = Trim(text.text);
+  if (trimmed == text.text) return {std::move(text), false};
+  text.text = std::move(trimmed);
+  SetText(text.text, text.foreign);
+  return {std::move(text), true};
 }
 
 MarkedText TRichEditEx::Marked() const {

@@ -35,6 +35,15 @@ class TRichEditEx : public QTextEdit {
   // The result of a rewrite, its changed words in bold.
   void SetResult(const AssembledResult& result, std::u32string_view foreign = {});
 
+  // Trims the blanks at both ends of the text, writing it back when it had
+  // any. Trimming takes blanks only: every mark stays, and so do the
+  // characters beside them.
+  struct TrimmedText {
+    MarkedText text;  // the text as trimmed
+    bool written_back = false;
+  };
+  TrimmedText TrimBlanks();
+
   // The selected text, Windows-1251 with CR LF line breaks.
   std::string SelectedText() const;
 

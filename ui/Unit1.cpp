@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -18,6 +17,8 @@
 #include "RichEditEx.h"
 #include "atomic_file.h"
 #include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
 #include "cp1251.h"
 #include "easter_egg.h"
 #include "editor_statistics.h"
@@ -37,6 +38,7 @@
 #include "text_conversion.h"
 #include "text_counts.h"
 #include "ui_style.h"
+#include "user_texts.h"
 #include "window_placement.h"
 
 namespace slovomol {
@@ -91,8 +93,8 @@ std::filesystem::path PathOf(const QString& file) { return std::filesystem::path
 QString HugeDictionaryMissingMessage(const ProgramFiles& files) {
   const std::filesystem::path folder = files.data_folder.empty() ? files.huge_dictionary_folders.front()
                                                                  : files.data_folder;
-  return QStringLiteral("Не найден говнословарь!\r\nУстановите пакет slovomol-huge-dictionary или положите "
-                        "bigfuckdic.txt в папку ") +
+  return QString::fromUtf8(kNoHugeDictionaryMessage) +
+         QStringLiteral("\r\nУстановите пакет slovomol-huge-dictionary или положите bigfuckdic.txt в папку ") +
          QString::fromStdU16String(folder.u16string());
 }
 
@@ -122,8 +124,7 @@ TForm1::TForm1(ProgramFiles files, FileDialogs& dialogs)
   resize(kDesignSize);
   setMinimumSize(kMinimumClientSize);
   BuildLayout();
-  report_ = std::make_unique<NonsenseReport>(findChild<QPushButton*>(QStringLiteral("FlatButton4")),
-                                             ReportEndpoint(files_));
+  report_ = std::make_unique<NonsenseReport>(FlatButton4_, ReportEndpoint(files_));
   huge_load_ = new HugeDictionaryLoad(this);
   WireHandlers();
 }
@@ -155,8 +156,8 @@ void TForm1::BuildLayout() {
   layout_.Add(FlatButton2_, QRect(435, 200, 161, 25), kTop | kRight);
   FlatButton3_ = Make<QPushButton>(this, "FlatButton3", QStringLiteral("Слить результат в файл"));
   layout_.Add(FlatButton3_, QRect(603, 200, 161, 25), kTop | kRight);
-  layout_.Add(Make<QPushButton>(this, "FlatButton4", QStringLiteral("Бред!")), QRect(667, 518, 97, 25),
-              kRight | kBottom);
+  FlatButton4_ = Make<QPushButton>(this, "FlatButton4", QStringLiteral("Бред!"));
+  layout_.Add(FlatButton4_, QRect(667, 518, 97, 25), kRight | kBottom);
 
   syncount_ = Make<QGroupBox>(this, "syncount", QStringLiteral("Синонимы"));
   syncountItems_ = new QButtonGroup(syncount_);
@@ -236,8 +237,7 @@ void TForm1::WireHandlers() {
   connect(FlatButton1_, &QPushButton::clicked, this, &TForm1::FlatButton1Click);
   connect(FlatButton2_, &QPushButton::clicked, this, &TForm1::FlatButton2Click);
   connect(FlatButton3_, &QPushButton::clicked, this, &TForm1::FlatButton3Click);
-  connect(findChild<QPushButton*>(QStringLiteral("FlatButton4")), &QPushButton::clicked, this,
-          &TForm1::FlatButton4Click);
+  connect(FlatButton4_, &QPushButton::clicked, this, &TForm1::FlatButton4Click);
   connect(FlatButton5_, &QPushButton::clicked, this, &TForm1::FlatButton5Click);
   connect(FlatButton6_, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
   for (QCheckBox* option : {adjcheck_, synadj_, syngverb_, synuser_}) {
@@ -258,16 +258,12 @@ void TForm1::WireHandlers() {
       },
       [this](const std::vector<std::string>& words) {
         if (dictionary_editor_ == nullptr) return;
-        QStringList lines;
-        for (const std::string& word : words) lines << FromCp1251(word);
-        if (auto* memo = dictionary_editor_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
-          memo->setPlainText(lines.join('\n'));
-        }
+        dictionary_editor_->ProposeGroup(words);
         ShowAndRaise(dictionary_editor_, this);
       });
   synonym_menu->SetWindowActions([this](QMenu& menu) { AddWindowMenuActions(menu); });
   const std::initializer_list<QWidget*> tab_order = {
-      rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, findChild<QPushButton*>(QStringLiteral("FlatButton4")),
+      rich1_, FlatButton1_, rich2_, FlatButton2_, FlatButton3_, FlatButton4_,
       syncountItems_->button(0), syncountItems_->button(1), syncountItems_->button(2), FlatButton5_, adjcheck_, synadj_,
       syngverb_, synuser_, FlatButton6_};
   for (auto it = tab_order.begin(); std::next(it) != tab_order.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
@@ -291,7 +287,11 @@ void TForm1::FormCreate() {
   splash_->hide();
 }
 
-void TForm1::AttachWindows(QWidget* batch_window, QWidget* dictionary_editor) {
+TForm1::OptionControls TForm1::Options() const {
+  return OptionControls{*adjcheck_, *synadj_, *syngverb_, *synuser_, *syncountItems_};
+}
+
+void TForm1::AttachWindows(TForm3* batch_window, TForm4* dictionary_editor) {
   batch_window_ = batch_window;
   dictionary_editor_ = dictionary_editor;
 }
@@ -332,7 +332,7 @@ void TForm1::AddWindowMenuActions(QMenu& menu) {
 void TForm1::SaveSpintax() {
   const std::string source = Trim(rich1_->Text());
   if (source.empty()) {
-    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+    ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
     return;
   }
   const auto file = dialogs_.SaveResult(this);
@@ -347,15 +347,11 @@ void TForm1::FlatButton1Click() {
   // overwritten by the running rewrite's result, so it is not started.
   if (rewriting_) return;
   RunHandler(this, [this] {
-    const MarkedText text = rich1_->Marked();
-    // Trimming takes blanks only: every mark stays, and so do the characters beside them.
-    const std::string source = Trim(text.text);
-    if (source != text.text) {
-      rich1_->SetText(source, text.foreign);
-      source_statistics_->TextInHand(source);
-    }
+    const auto [text, written_back] = rich1_->TrimBlanks();
+    const std::string& source = text.text;
+    if (written_back) source_statistics_->TextInHand(source);
     if (source.empty()) {
-      ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+      ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
       return;
     }
     const FlagGuard running(rewriting_);
@@ -496,11 +492,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   closing_ = true;
-  if (batch_window_ != nullptr) {
-    if (auto* stop = batch_window_->findChild<QPushButton*>(QStringLiteral("stop")); stop && stop->isEnabled()) {
-      stop->click();
-    }
-  }
+  if (batch_window_ != nullptr) batch_window_->StopRun();
   QCoreApplication::quit();
 }
 

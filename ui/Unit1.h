@@ -29,6 +29,8 @@ class EditorStatistics;
 class HugeDictionaryLoad;
 class NonsenseReport;
 class TForm2;
+class TForm3;
+class TForm4;
 class TRichEditEx;
 
 class TForm1 : public QWidget, public OptionSource {
@@ -43,7 +45,19 @@ class TForm1 : public QWidget, public OptionSource {
   void FormCreate();
   // The batch window and the user-dictionary editor, which "Многоклад..." and
   // "Свои синонимы" show.
-  void AttachWindows(QWidget* batch_window, QWidget* dictionary_editor);
+  void AttachWindows(TForm3* batch_window, TForm4* dictionary_editor);
+
+  // The controls of the stored options, which the batch window restores and stores.
+  struct OptionControls {
+    QCheckBox& adjcheck;
+    QCheckBox& synadj;
+    QCheckBox& syngverb;
+    QCheckBox& synuser;
+    QButtonGroup& syncount;  // the items of syncount, by their index
+  };
+  OptionControls Options() const;
+  // rich1, the source text the batch window rewrites.
+  TRichEditEx& SourceEditor() const { return *rich1_; }
 
   RewriteOptions Current() const override;
   // A rewriter with the main window's options, dictionary, lists and generator,
@@ -112,10 +126,11 @@ class TForm1 : public QWidget, public OptionSource {
   QPushButton* FlatButton1_ = nullptr;
   QPushButton* FlatButton2_ = nullptr;
   QPushButton* FlatButton3_ = nullptr;
+  QPushButton* FlatButton4_ = nullptr;
   QPushButton* FlatButton5_ = nullptr;
   QPushButton* FlatButton6_ = nullptr;
-  QWidget* batch_window_ = nullptr;
-  QWidget* dictionary_editor_ = nullptr;
+  TForm3* batch_window_ = nullptr;
+  TForm4* dictionary_editor_ = nullptr;
   QGroupBox* syncount_ = nullptr;
   QButtonGroup* syncountItems_ = nullptr;
   QCheckBox* adjcheck_ = nullptr;

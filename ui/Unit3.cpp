@@ -174,6 +174,10 @@ void TForm3::FlatButton2Click() { close(); }
 // "Стоп": end the run after the variant being made
 void TForm3::stopClick() { stop_requested_ = true; }
 
+void TForm3::StopRun() {
+  if (stop_->isEnabled()) stop_->click();
+}
+
 void TForm3::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     const QRect main = main_window_.frameGeometry();

@@ -46,6 +46,8 @@ class TForm3 : public QWidget {
   void FlatButton1Click();
   void FlatButton2Click();
   void stopClick();
+  // Stops a run in progress at its next pause, as "Стоп" does; does nothing when none runs.
+  void StopRun();
 
  protected:
   void showEvent(QShowEvent* event) override;

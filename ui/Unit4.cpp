@@ -96,6 +96,12 @@ void TForm4::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+void TForm4::ProposeGroup(const std::vector<std::string>& words) {
+  QStringList lines;
+  for (const std::string& word : words) lines << FromCp1251(word);
+  Memo1_->setPlainText(lines.join('\n'));
+}
+
 // Shown: synlist shows user.txt as it is now, or what it showed when there is none.
 void TForm4::FormShow() {
   RunHandler(this, [this] {

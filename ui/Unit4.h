@@ -33,6 +33,8 @@ class TForm4 : public QWidget {
   void FlatButton4Click();
   // "Не трогать…": the list of words that stay
   void keepListClick();
+  // Puts the words into Memo1, one a line, for the user to add as a group.
+  void ProposeGroup(const std::vector<std::string>& words);
   // The index of the first selected entry of synlist, or -1.
   int SelectedIndex() const;
 

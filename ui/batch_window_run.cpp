@@ -17,6 +17,7 @@
 #include "message_boxes.h"
 #include "shingles.h"
 #include "text_conversion.h"
+#include "user_texts.h"
 
 namespace slovomol {
 namespace {
@@ -74,12 +75,9 @@ void TForm3::FlatButton1Click() {
 }
 
 void TForm3::Run() {
-  auto& rich1 = *main_window_.findChild<TRichEditEx*>(QStringLiteral("rich1"));
-  const MarkedText text = rich1.Marked();
-  const std::string source = Trim(text.text);
-  if (source != text.text) rich1.SetText(source, text.foreign);
-  if (source.empty()) {
-    ShowMessage(this, QStringLiteral("Оригинал где, я тебя спрашиваю?!"));
+  TRichEditEx& rich1 = main_window_.SourceEditor();
+  if (rich1.TrimBlanks().text.text.empty()) {
+    ShowMessage(this, QString::fromUtf8(kNoSourceMessage));
     return;
   }
   // An empty base name would scatter the files into the current folder.

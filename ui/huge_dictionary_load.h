@@ -31,7 +31,6 @@ class HugeDictionaryLoad : public QObject {
   void Start(std::filesystem::path file, Finished finished);
   // Forgets the running load, if any.
   void Forget();
-  bool Running() const { return running_; }
   // Lets the message loop run until the running load has finished or is forgotten.
   void Wait();
 

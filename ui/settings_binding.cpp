@@ -2,7 +2,6 @@
 // storing after every change.
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,14 +19,6 @@ namespace {
 const QString kSettingsNotKeptMessage =
     QStringLiteral("Настройки и свои синонимы не будут сохранены: не задана домашняя папка (HOME), "
                    "а в ней ~/.config/slovomol и ~/.local/share/slovomol");
-
-QButtonGroup& SyncountItems(TForm1& main_window) {
-  return *main_window.findChild<QGroupBox*>(QStringLiteral("syncount"))->findChild<QButtonGroup*>();
-}
-
-QCheckBox& Option(TForm1& main_window, const char* name) {
-  return *main_window.findChild<QCheckBox*>(QString::fromLatin1(name));
-}
 
 // Selects an item, or none for -1; selecting runs syncountClick, clearing runs nothing.
 void SelectSyncount(QButtonGroup& items, int item) {
@@ -55,13 +46,13 @@ class TForm3::SettingsBinding : public SettingsControls {
  public:
   explicit SettingsBinding(TForm3& form) : form_(form), main_(form.main_window_) {}
 
-  void SetAdjcheck(bool checked) override { Option(main_, "adjcheck").setChecked(checked); }
-  void SetSynadj(bool checked) override { Option(main_, "synadj").setChecked(checked); }
-  void SetSynuser(bool checked) override { Option(main_, "synuser").setChecked(checked); }
-  void SetSyngverb(bool checked) override { Option(main_, "syngverb").setChecked(checked); }
+  void SetAdjcheck(bool checked) override { main_.Options().adjcheck.setChecked(checked); }
+  void SetSynadj(bool checked) override { main_.Options().synadj.setChecked(checked); }
+  void SetSynuser(bool checked) override { main_.Options().synuser.setChecked(checked); }
+  void SetSyngverb(bool checked) override { main_.Options().syngverb.setChecked(checked); }
   void SetSyncount(int item) override {
     main_.SetRestoringSettings(true);
-    SelectSyncount(SyncountItems(main_), item);
+    SelectSyncount(main_.Options().syncount, item);
     main_.SetRestoringSettings(false);
   }
   void SetPath(const std::string& path) override { form_.Edit2_->setText(FromCp1251(path)); }
@@ -71,11 +62,10 @@ class TForm3::SettingsBinding : public SettingsControls {
   void SetDiffspin(int percent) override { form_.diffspin_->setValue(percent); }
   void SetKeepQuoted(bool checked) override { main_.SetKeepQuoted(checked); }
 
-  BatchSettings Current() const {
-    const RewriteOptions options = main_.Current();
-    return BatchSettings{ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_), form_.gxml_->isChecked(),
-                         options.adjcheck, options.synadj, options.syngverb, options.synuser, options.mode,
-                         form_.diff_->isChecked(), form_.diffspin_->value(), main_.KeepQuoted()};
+  StoredSettings Current() const {
+    return StoredSettings{main_.Current(), ToCp1251(form_.Edit2_->text()), CopiesTyped(*form_.gcopies_),
+                          form_.gxml_->isChecked(), form_.diff_->isChecked(), form_.diffspin_->value(),
+                          main_.KeepQuoted()};
   }
 
  private:

@@ -17,6 +17,8 @@
 #include "RichEditEx.h"
 #include "application.h"
 #include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
 #include "cp1251_codec.h"
 #include "editor_statistics.h"
 #include "message_boxes.h"
@@ -499,7 +501,8 @@ class MainWindowTest : public QObject {
   }
 
   void sideWindowsShowWithoutBlocking() {
-    QWidget batch, editor;
+    TForm3 batch(*form_, Folder(), *dialogs_);
+    TForm4 editor(Folder());
     form_->AttachWindows(&batch, &editor);
     QTest::mouseClick(Find<QPushButton>("FlatButton5"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>("FlatButton6"), Qt::LeftButton);
@@ -514,7 +517,8 @@ class MainWindowTest : public QObject {
   // Closing the main window ends the program even with another window open,
   // and a rewrite running at that moment stops without a result.
   void closingTheMainWindowEndsTheProgram() {
-    QWidget batch, editor;
+    TForm3 batch(*form_, Folder(), *dialogs_);
+    TForm4 editor(Folder());
     form_->AttachWindows(&batch, &editor);
     QTest::mouseClick(Find<QPushButton>("FlatButton5"), Qt::LeftButton);
     QTimer::singleShot(0, form_.get(), [this] { form_->close(); });

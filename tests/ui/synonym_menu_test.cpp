@@ -13,6 +13,8 @@
 
 #include "RichEditEx.h"
 #include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
 #include "cp1251_codec.h"
 #include "synonym_menu.h"
 #include "ui_test_support.h"
@@ -288,9 +290,10 @@ class SynonymMenuTest : public QObject {
 
   void addingToTheUserDictionaryFillsTheEditor() {
     WriteUserDictionary("|дом|здание|\r\n");
-    QWidget batch, editor;
-    auto* memo = new QPlainTextEdit(&editor);
-    memo->setObjectName(QStringLiteral("Memo1"));
+    const std::filesystem::path folder = folder_->path().toStdString();
+    TForm3 batch(*form_, folder, *dialogs_);
+    TForm4 editor(folder);
+    auto* memo = editor.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     form_->AttachWindows(&batch, &editor);
     Rewrite("Дом");
     QVERIFY(Choose(*MenuAt(QStringLiteral("Здание")), QStringLiteral("Добавить в свои синонимы…")));

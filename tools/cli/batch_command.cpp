@@ -16,6 +16,7 @@
 #include "cp1251.h"
 #include "intensifiers.h"
 #include "shingles.h"
+#include "user_texts.h"
 
 namespace slovomol::cli {
 
@@ -161,7 +162,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   MarkedText source = ReadSource(parsed.file, streams.in, parsed.encoding.input);
   source.text = Trim(source.text);  // blanks only: the marks stay, in order
   if (source.text.empty()) {
-    streams.err << "Оригинал где, я тебя спрашиваю?!\n";
+    streams.err << kNoSourceMessage << '\n';
     return 1;
   }
   BuiltinDictionaries lists;
@@ -169,7 +170,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
   const ProgramFiles files = CliProgramFiles(parsed.folder);
   WorkingDictionary dictionary(lists.synadj, lists.syngverbs, files);
   if (!dictionary.ChangeMode(parsed.options.mode)) {
-    streams.err << "Не найден говнословарь!\n";
+    streams.err << kNoHugeDictionaryMessage << '\n';
     return 1;
   }
   SortSynadjForRun(lists.synadj, parsed.options.mode);

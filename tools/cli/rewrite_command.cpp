@@ -11,6 +11,7 @@
 #include "result_assembly.h"
 #include "rewriter.h"
 #include "shingles.h"
+#include "user_texts.h"
 
 namespace slovomol::cli {
 
@@ -47,8 +48,8 @@ const char* const kRewriteUsage =
     "many bytes were ignored.\n"
     "\n"
     "Exit status 1, with the message on standard error, for a blank source\n"
-    "(\"Оригинал где, я тебя спрашиваю?!\"), mode 2 without bigfuckdic.txt\n"
-    "(\"Не найден говнословарь!\") and any other error.\n";
+    "(\"" SLOVOMOL_NO_SOURCE_TEXT "\"), mode 2 without bigfuckdic.txt\n"
+    "(\"" SLOVOMOL_NO_HUGE_DICTIONARY_TEXT "\") and any other error.\n";
 
 namespace {
 
@@ -128,13 +129,13 @@ int RunRewrite(const std::vector<std::string>& args, Streams streams, const Buil
   source.resize(start + kept_text.size());
   source.erase(0, start);
   if (source.empty()) {
-    streams.err << "Оригинал где, я тебя спрашиваю?!\n";
+    streams.err << kNoSourceMessage << '\n';
     return 1;
   }
   const ProgramFiles files = CliProgramFiles(parsed.folder);
   WorkingDictionary dictionary(lists.synadj, lists.syngverbs, files);
   if (!dictionary.ChangeMode(parsed.options.mode)) {
-    streams.err << "Не найден говнословарь!\n";
+    streams.err << kNoHugeDictionaryMessage << '\n';
     return 1;
   }
   const FixedOptions options(parsed.options);

@@ -6,6 +6,7 @@
 #include "cp1251.h"
 #include "intensifiers.h"
 #include "spintax.h"
+#include "user_texts.h"
 
 namespace slovomol::cli {
 
@@ -64,13 +65,13 @@ int RunSpintax(const std::vector<std::string>& args, Streams streams, const Buil
   const MarkedText decoded = ReadSource(parsed.file, streams.in, parsed.encoding.input);
   const std::string source = Trim(decoded.text);
   if (source.empty()) {
-    streams.err << "Оригинал где, я тебя спрашиваю?!\n";
+    streams.err << kNoSourceMessage << '\n';
     return 1;
   }
   const ProgramFiles files = CliProgramFiles(parsed.folder);
   WorkingDictionary dictionary(lists.synadj, lists.syngverbs, files);
   if (!dictionary.ChangeMode(parsed.options.mode)) {
-    streams.err << "Не найден говнословарь!\n";
+    streams.err << kNoHugeDictionaryMessage << '\n';
     return 1;
   }
   const FixedOptions options(parsed.options);

@@ -7,6 +7,7 @@
 #include "cp1251.h"
 #include "cp1251_codec.h"
 #include "synonym_candidates.h"
+#include "user_texts.h"
 
 namespace slovomol::cli {
 
@@ -30,7 +31,7 @@ const char* const kSynonymsUsage =
     "  --cp1251        read and write Windows-1251 bytes instead of UTF-8\n"
     "\n"
     "Exit status 1, with the message on standard error, for no WORD, mode 2\n"
-    "without bigfuckdic.txt (\"Не найден говнословарь!\") and any other error.\n";
+    "without bigfuckdic.txt (\"" SLOVOMOL_NO_HUGE_DICTIONARY_TEXT "\") and any other error.\n";
 
 namespace {
 
@@ -79,7 +80,7 @@ int RunSynonyms(const std::vector<std::string>& args, Streams streams, const Bui
   }
   WorkingDictionary dictionary(lists.synadj, lists.syngverbs, CliProgramFiles(parsed.folder));
   if (!dictionary.ChangeMode(parsed.options.mode)) {
-    streams.err << "Не найден говнословарь!\n";
+    streams.err << kNoHugeDictionaryMessage << '\n';
     return 1;
   }
   const auto dictionaries = dictionary.LookupView(parsed.options);
