@@ -157,8 +157,11 @@ BatchOutcome RunBatch(int count, BatchHost& host, Rewriter& rewriter, const Simi
     if (limit) {
       LimitedDraw drawn = DrawWithinLimit(source.text, rewriter, *limit, *guard,
                                           [&host] { return host.StopRequested(); });
-      outcome.lowest_similarity = std::min(outcome.lowest_similarity, drawn.lowest);
-      if (drawn.items) text = VariantText(*drawn.items);
+      if (drawn.items) {
+        text = VariantText(*drawn.items);
+      } else {
+        outcome.lowest_similarity = std::min(outcome.lowest_similarity, drawn.lowest);
+      }
     } else {
       text = DrawVariant(source.text, rewriter);
     }

@@ -44,7 +44,9 @@ struct BatchOutcome {
   int made = 0;     // variants drawn, written or given up
   int written = 0;  // variants written; text files are numbered by it
   bool stopped = false;
-  double lowest_similarity = 100;  // under a similarity limit: the lowest of any draw
+  // Under a similarity limit: the lowest similarity that any draw of a
+  // variant given up reached, so the user sees which limit was in reach.
+  double lowest_similarity = 100;
 };
 
 std::filesystem::path TextFilePath(const std::filesystem::path& base_name, int variant);

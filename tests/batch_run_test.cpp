@@ -286,6 +286,9 @@ TEST_F(LimitedBatchTest, VariantsStayWithinTheLimitOfTheSourceAndOfEachOther) {
     const BatchOutcome outcome = RunLimited(4, 50, c.broader);
     EXPECT_EQ(outcome.made, 4);
     EXPECT_EQ(outcome.written, c.written);
+    // Told for the variants given up only: above the limit, or none told.
+    if (c.written < 4) EXPECT_GT(outcome.lowest_similarity, 50);
+    if (c.written == 4) EXPECT_EQ(outcome.lowest_similarity, 100);
     const std::vector<std::string> texts = Written();
     ASSERT_EQ(texts.size(), static_cast<std::size_t>(c.written));
     EXPECT_EQ(Files().front(), "out_1.txt");

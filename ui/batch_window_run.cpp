@@ -119,11 +119,12 @@ void TForm3::Run() {
   QString done = QStringLiteral("Выполнено! Результат в этой папке:\r\n") +
                  QString::fromStdString(FolderOf(PathOf(Edit2_->text())));
   if (limited) {
-    done = QStringLiteral("Записано вариантов: %1 из %2, наименьшая схожесть: %3\r\n")
-               .arg(outcome.written)
-               .arg(count)
-               .arg(FromCp1251(FormatSimilarity(outcome.lowest_similarity, DecimalSeparator()))) +
-           done;
+    QString summary = QStringLiteral("Записано вариантов: %1 из %2").arg(outcome.written).arg(count);
+    if (outcome.written < count) {
+      summary += QStringLiteral(", наименьшая схожесть: %1")
+                     .arg(FromCp1251(FormatSimilarity(outcome.lowest_similarity, DecimalSeparator())));
+    }
+    done = summary + QStringLiteral("\r\n") + done;
   }
   ShowMessage(this, done);
 }

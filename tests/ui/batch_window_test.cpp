@@ -348,8 +348,8 @@ class BatchWindowTest : public QObject {
       for (std::size_t j = 0; j < i; ++j) QVERIFY(ShingleSimilarity(written[i], written[j]) <= 40);
     }
     QCOMPARE(catcher.boxes.size(), 1);
-    QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Записано вариантов: %1 из 4, наименьшая схожесть: ")
-                                                 .arg(written.size())));
+    QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Записано вариантов: %1 из 4").arg(written.size())));
+    QCOMPARE(catcher.boxes[0].text.contains(QStringLiteral("наименьшая схожесть")), written.size() < 4);
     QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("Выполнено! Результат в этой папке:")));
     QVERIFY(ReadFileBytes(SettingsFile()).find("diff=-1\r\ndiffspin=40\r\n") != std::string::npos);
   }

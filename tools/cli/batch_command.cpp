@@ -49,8 +49,8 @@ const char* const kBatchUsage =
     SLOVOMOL_KEEP_FLAGS_USAGE
     "\n"
     "Prints \"Выполнено! Результат в этой папке:\" and the folder on success (under\n"
-    "--max-similarity first how many variants were written and the lowest\n"
-    "similarity reached). Shows\n"
+    "--max-similarity first how many variants were written and, when some were\n"
+    "given up, the lowest similarity their draws reached). Shows\n"
     "progress on standard error when it is a terminal. Ctrl-C, SIGTERM and SIGHUP\n"
     "stop the run after the variant being made (exit status 128 + the signal's\n"
     "number: 130 for Ctrl-C), keeping the text files written and writing no XML\n"
@@ -194,8 +194,11 @@ int RunBatchCommand(const std::vector<std::string>& args, Streams streams) {
     return 128 + interrupted;
   }
   if (limit) {
-    streams.out << "Записано вариантов: " << outcome.written << " из " << *parsed.count
-                << ", наименьшая схожесть: " << FormatSimilarity(outcome.lowest_similarity, '.') << "\n";
+    streams.out << "Записано вариантов: " << outcome.written << " из " << *parsed.count;
+    if (outcome.written < *parsed.count) {
+      streams.out << ", наименьшая схожесть: " << FormatSimilarity(outcome.lowest_similarity, '.');
+    }
+    streams.out << "\n";
   }
   streams.out << "Выполнено! Результат в этой папке:\n" << FolderOf(std::filesystem::absolute(parsed.base)) << "\n";
   return 0;
