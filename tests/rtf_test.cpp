@@ -96,6 +96,7 @@ TEST(Rtf, ControlWordsEscapesAndSkippedDestinations) {
       {"{\\rtf1\\uc0\\u1044\\u1072}", "Да"},
       {"{\\rtf1\\uc1\\u1041?\\u1086?\\u769?\\u1083?}", "Бо\u0301л"},  // a stress mark stays, its fallback goes
       {"{\\rtf1\\uc1 a\\u-10179?\\u-8704?b\\u-10179?c}", "a\U0001F600b\uFFFDc"},  // surrogates, one broken
+      {"{\\rtf1 a\\u6686666?b\\u-40000?c}", "a\uFFFDb\uFFFDc"},  // beyond 16 bits: no character
       {"{\\rtf1 a{\\*\\unknown hidden}{\\info{\\title T}}{\\colortbl;\\red0;}b\\par c\\line d\\tab e}", "ab\r\nc\r\nd\te"},
       {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\emdash\\~\\_}", U("link\x97\xA0-")},
       {"{\\rtf1 one\\par two\\par}", "one\r\ntwo"},

@@ -262,9 +262,12 @@ class RtfReader {
     EmitDecodedCharacter(CodePointOf(static_cast<unsigned char>(value), CodePage()));
   }
 
+  // "\uN" is one signed 16-bit unit; a number outside that range stands for
+  // no character, and reads as the replacement character.
   void UnicodeCharacter(long value) {
+    const bool one_unit = value >= -32768 && value <= 0xFFFF;
     if (value < 0) value += 65536;
-    const auto code_point = static_cast<char32_t>(value);
+    const char32_t code_point = one_unit ? static_cast<char32_t>(value) : U'\uFFFD';
     if (!JoinedToHighSurrogate(code_point)) EmitDecodedCharacter(code_point);
     // The fallback characters that follow stand for the same character.
     skip_ = State().skip_after_unicode;
